@@ -1,0 +1,154 @@
+#include "platform/content/value.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace voidlark {
+
+struct Value::Node {
+  Kind kind = Kind::Null;
+  Source source;
+  bool has_expressions = false;
+  std::string text;
+  std::vector<Value> items;
+  std::vector<Entry> entries;
+};
+
+namespace {
+
+std::optional<double> ParseNumber(const std::string& text) {
+  double number = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data() + text.starts_with('+'), end, number);
+  return result.ec == std::errc() && result.ptr == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
+  const Value::Source source{file, node.Mark().line + 1};
+  if (node.IsScalar()) return Value::Scalar(node.Scalar(), source);
+  if (node.IsSequence()) {
+    std::vector<Value> items;
+    for (const YAML::Node& item : node) items.push_back(Convert(item, file));
+    return Value::List(std::move(items), source);
+  }
+  if (!node.IsMap()) return Value::Null(source);
+  std::vector<Value::Entry> entries;
+  for (const auto& pair : node) {
+    const Value key = Convert(pair.first, file);
+    if (std::ranges::count(entries, key.AsText(), &Value::Entry::key)) key.Fail(fmt::format("'{}' is given twice", key.AsText()));
+    entries.push_back({key.AsText(), pair.second.IsNull() ? Value::Null(key.source()) : Convert(pair.second, file)});
+  }
+  return Value::Map(std::move(entries), source);
+}
+
+[[noreturn]] void Expected(const Value& value, std::string_view what) {
+  value.Fail(fmt::format("expected {}, found {:.60}", what, value.ToString()));
+}
+
+}  // namespace
+
+Value Value::Parse(const std::string& yaml, std::string file_name) {
+  const auto file = std::make_shared<const std::string>(std::move(file_name));
+  try {
+    return Convert(YAML::Load(yaml), file);
+  } catch (const YAML::Exception& error) {
+    Null({file, error.mark.line + 1}).Fail(error.msg);
+  }
+}
+
+Value::Value(Node node) : node_(std::make_shared<const Node>(std::move(node))) {}
+
+Value Value::Null(Source source) { return Value({.source = std::move(source)}); }
+
+Value Value::Scalar(std::string text, Source source) {
+  const bool has_expressions = text.find('$') != std::string::npos;
+  return Value({Kind::Scalar, std::move(source), has_expressions, std::move(text)});
+}
+
+Value Value::List(std::vector<Value> items, Source source) {
+  const bool has_expressions = std::ranges::any_of(items, &Value::has_expressions);
+  return Value({Kind::List, std::move(source), has_expressions, {}, std::move(items)});
+}
+
+Value Value::Map(std::vector<Entry> entries, Source source) {
+  const bool has_expressions = std::ranges::any_of(entries, [](const Entry& entry) {
+    const std::string& key = entry.key;
+    return entry.value.has_expressions() || key.find('$') != std::string::npos || key == "repeat" || key == "if" || key == "let" || key == "splice";
+  });
+  return Value({Kind::Map, std::move(source), has_expressions, {}, {}, std::move(entries)});
+}
+
+const Value::Node& Value::node() const {
+  static const Node nothing;
+  return node_ ? *node_ : nothing;
+}
+
+Value::Kind Value::kind() const { return node().kind; }
+bool Value::is_number() const { return is_scalar() && ParseNumber(node().text); }
+bool Value::has_expressions() const { return node().has_expressions; }
+const Value::Source& Value::source() const { return node().source; }
+
+const std::string& Value::AsText() const {
+  if (!is_scalar()) Expected(*this, "a text");
+  return node().text;
+}
+
+bool Value::AsBool() const {
+  if (node().text != "true" && node().text != "false") Expected(*this, "true or false");
+  return node().text == "true";
+}
+
+double Value::AsNumber() const {
+  if (const auto number = ParseNumber(node().text)) return *number;
+  Expected(*this, "a number");
+}
+
+int Value::AsInt() const {
+  const double number = AsNumber();
+  if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max()) Expected(*this, "a whole number");
+  return static_cast<int>(number);
+}
+
+std::span<const Value> Value::AsList() const {
+  if (!is_list() && !is_null()) Expected(*this, "a list");
+  return node().items;
+}
+
+std::span<const Value::Entry> Value::AsMap() const {
+  if (!is_map() && !is_null()) Expected(*this, "a map");
+  return node().entries;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+  static const Value nothing;
+  const auto found = std::ranges::find(node().entries, key, &Entry::key);
+  return found == node().entries.end() ? nothing : found->value;
+}
+
+bool Value::Has(std::string_view key) const { return std::ranges::count(node().entries, key, &Entry::key) > 0; }
+
+const Value& Value::At(std::string_view key) const {
+  if (!Has(key)) Fail(fmt::format("expected '{}' here", key));
+  return (*this)[key];
+}
+
+std::string Value::ToString() const {
+  if (is_null()) return "null";
+  if (is_scalar()) return node().text;
+  std::vector<std::string> parts;
+  for (const Value& item : node().items) parts.push_back(item.ToString());
+  for (const Entry& entry : node().entries) parts.push_back(entry.key + ": " + entry.value.ToString());
+  return is_list() ? fmt::format("[{}]", fmt::join(parts, ", ")) : fmt::format("{{{}}}", fmt::join(parts, ", "));
+}
+
+void Value::Fail(std::string_view message) const {
+  if (!source().file) throw ContentError(std::string(message));
+  throw ContentError(fmt::format("{}:{}: {}", *source().file, source().line, message));
+}
+
+}  // namespace voidlark

@@ -1,0 +1,103 @@
+// Making, finding and destroying scene objects.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+
+namespace voidlark {
+
+/// Where a new or reused object goes: `{.position = muzzle, .rotation = 90}`. What is left out is the original's own
+/// local value. Position and rotation are the world's; `local_position` is the parent's.
+struct Placement {
+  Ref<SceneObject> parent;
+  std::optional<Vec3> position;
+  std::optional<float> rotation;
+  std::optional<Vec3> local_position;
+  std::optional<float> local_rotation;
+
+  void ApplyTo(SceneObject& object) const;
+};
+
+/// The live, inactive object of content/templates/<id>.yaml. Throws if there is none.
+Ref<SceneObject> LoadTemplate(std::string_view id);
+
+/// Copies an object or template with its described fields and active flag, and wakes the copy before returning.
+Ref<SceneObject> Instantiate(Ref<SceneObject> original, const Placement& placement = {});
+
+/// At the end of the frame, or of the first frame after a scaled delay. Harmless twice and on an empty handle.
+/// Destroying a component leaves its object.
+void Destroy(Ref<Entity> entity, float delay = 0);
+void DestroyImmediate(Ref<Entity> entity);
+
+/// Makes the object's whole tree survive scene loads.
+void KeepAcrossLoads(SceneObject& object);
+
+/// The active object of that name, or at a path such as "Canvas/Title". Among several, the one active the longest.
+Ref<SceneObject> Find(std::string_view name_or_path);
+Ref<SceneObject> FindWithTag(std::string_view tag);
+std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
+
+/// The roots of the current scene, active or not.
+std::vector<Ref<SceneObject>> SceneRoots();
+/// Every object, the inactive and the kept ones included; no templates.
+std::vector<Ref<SceneObject>> AllObjects();
+
+namespace detail {
+
+SceneObject& ObjectOf(const Component& component);
+size_t TypeIndexOf(const Component& component);
+size_t ComponentIndexOf(const Component& component);
+Component& ComponentAt(SceneObject& object, size_t index);
+
+/// Visits the components on active objects whose class `matches`, until `visit` returns true.
+void VisitActive(bool (*matches)(Component&), const std::function<bool(Component&)>& visit);
+
+}  // namespace detail
+
+/// A `dynamic_cast` that remembers which classes are no T, since most searches pass over several.
+template <class T>
+T* ComponentCast(Component& component) {
+  static std::array<bool, 1024> is_not{};
+  bool& known_not = is_not[detail::TypeIndexOf(component)];
+  if (known_not) return nullptr;
+  T* found = dynamic_cast<T*>(&component);
+  known_not = !found;
+  return found;
+}
+
+/// Copies the component's object and returns the copy's matching component.
+template <class T>
+Ref<T> Instantiate(Ref<T> original, const Placement& placement = {}) {
+  const size_t index = detail::ComponentIndexOf(*original);
+  const Ref<SceneObject> copy = Instantiate(detail::ObjectOf(*original), placement);
+  return copy ? static_cast<T*>(&detail::ComponentAt(*copy, index)) : nullptr;
+}
+
+/// A component of that class, base class or interface on an active object, enabled or not.
+template <class T>
+Ref<T> FindOfType() {
+  T* found = nullptr;
+  detail::VisitActive([](Component& c) { return ComponentCast<T>(c) != nullptr; },
+                      [&](Component& c) { return (found = ComponentCast<T>(c)) != nullptr; });
+  return found;
+}
+
+template <class T>
+std::vector<Ref<T>> FindAllOfType() {
+  std::vector<Ref<T>> all;
+  detail::VisitActive([](Component& c) { return ComponentCast<T>(c) != nullptr; },
+                      [&](Component& c) { return all.emplace_back(ComponentCast<T>(c)), false; });
+  return all;
+}
+
+/// Shows or hides an object that may be absent.
+inline void SetActiveIfPresent(Ref<SceneObject> object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace voidlark
