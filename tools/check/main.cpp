@@ -42,7 +42,8 @@ void BuildRemainingTemplates() {
   const auto id_of = [](const std::string& file) { return file.substr(file.find('/') + 1); };
 
   const std::function<void(const Value&)> note_uses = [&](const Value& value) {
-    for (const char* key : {"from", "include"}) used_by_others.insert(value[key].is_scalar() ? value[key].AsText() : "");
+    for (const char* key : {"from", "include"})
+      used_by_others.insert(value[key].is_scalar() ? value[key].AsText() : "");
     if (value.is_list()) std::ranges::for_each(value.AsList(), note_uses);
     if (value.is_map()) std::ranges::for_each(value.AsMap(), note_uses, &Value::Entry::value);
   };

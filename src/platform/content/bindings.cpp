@@ -16,7 +16,8 @@ const TypeInfo& BuiltIns() {
     const MethodInfo::ReadArgument flag = &detail::Parameter<bool>::Read;
     TypeInfo info;
     info.AddMethod("SetEnabled", false, {flag}, [](Component* self, Arguments a) { self->SetEnabled(Flag(a)); });
-    info.AddMethod("SetActive", true, {flag}, [](Component*, Arguments a) { SetActiveIfPresent(std::get<Ref<SceneObject>>(a.back()), Flag(a)); });
+    info.AddMethod("SetActive", true, {flag},
+                   [](Component*, Arguments a) { SetActiveIfPresent(std::get<Ref<SceneObject>>(a.back()), Flag(a)); });
     info.AddMethod("Destroy", true, {}, [](Component*, Arguments a) { Destroy(std::get<Ref<SceneObject>>(a.back())); });
     return info;
   }();
@@ -29,10 +30,13 @@ struct CallText {
     const std::string& text = value.AsText();
     const size_t open = text.find('(');
     has_brackets = open != std::string::npos;
-    if (has_brackets && !text.ends_with(')')) value.Fail(fmt::format("expected ')' at the end of \"{}\"; quote a call that has commas", text));
+    if (has_brackets && !text.ends_with(')'))
+      value.Fail(fmt::format("expected ')' at the end of \"{}\"; quote a call that has commas", text));
     if (has_brackets) {
-      const Value list = Value::Parse("[" + text.substr(open + 1, text.size() - open - 2) + "]", "the arguments of " + text);
-      for (const Value& item : list.AsList()) arguments.push_back(item.is_scalar() ? Value::Scalar(item.AsText(), value.source()) : item);
+      const Value list =
+          Value::Parse("[" + text.substr(open + 1, text.size() - open - 2) + "]", "the arguments of " + text);
+      for (const Value& item : list.AsList())
+        arguments.push_back(item.is_scalar() ? Value::Scalar(item.AsText(), value.source()) : item);
     }
     const std::string head = text.substr(0, open);
     const size_t space = head.rfind(' ');
@@ -53,15 +57,19 @@ const MethodInfo& FindMethod(const Value& where, const CallText& text, const Typ
   if (const MethodInfo* method = type ? type->FindMethod(text.method, count) : nullptr) return *method;
   const MethodInfo* built_in = BuiltIns().FindMethod(text.method, count);
   if (built_in && built_in->is_static == (type == nullptr)) return *built_in;
-  if (!type) where.Fail(fmt::format("expected Class.method(...), SetActive(...) or Destroy() in \"{}\"", where.AsText()));
+  if (!type)
+    where.Fail(fmt::format("expected Class.method(...), SetActive(...) or Destroy() in \"{}\"", where.AsText()));
   std::vector<std::string> known;
-  for (const MethodInfo& method : type->methods) known.push_back(fmt::format("{}/{}", method.name, method.parameters.size()));
-  where.Fail(fmt::format("{} has no method '{}' with {} arguments; it has: {}", type->name, text.method, count, fmt::join(known, ", ")));
+  for (const MethodInfo& method : type->methods)
+    known.push_back(fmt::format("{}/{}", method.name, method.parameters.size()));
+  where.Fail(fmt::format("{} has no method '{}' with {} arguments; it has: {}", type->name, text.method, count,
+                         fmt::join(known, ", ")));
 }
 
 Component* FirstActive(const TypeInfo& type) {
   Component* found = nullptr;
-  detail::VisitActive([](Component&) { return true; }, [&](Component& c) { return &c.type() == &type && (found = &c); });
+  detail::VisitActive([](Component&) { return true; },
+                      [&](Component& c) { return &c.type() == &type && (found = &c); });
   return found;
 }
 
@@ -74,7 +82,8 @@ Calls Calls::FromContent(const Value& value, const Reader& reader) {
     return result;
   }
   // Lists may nest, so that a template can put a parameter among its own calls.
-  for (const Value& item : value.AsList()) std::ranges::move(FromContent(item, reader).calls_, std::back_inserter(result.calls_));
+  for (const Value& item : value.AsList())
+    std::ranges::move(FromContent(item, reader).calls_, std::back_inserter(result.calls_));
   return result;
 }
 
@@ -84,15 +93,20 @@ Calls::Call Calls::Parse(const Value& value, const Reader& reader) {
   if (!text.class_name.empty() && !wanted.type) value.Fail(fmt::format("unknown component '{}'", text.class_name));
 
   Call call{.method = &FindMethod(value, text, wanted.type), .passes_event_values = !text.has_brackets};
-  for (size_t i = 0; i < text.arguments.size(); ++i) call.arguments.push_back(call.method->parameters[i](text.arguments[i], reader));
+  for (size_t i = 0; i < text.arguments.size(); ++i)
+    call.arguments.push_back(call.method->parameters[i](text.arguments[i], reader));
 
-  const auto target = [&]() -> SceneObject& { return reader.Object(Value::Scalar(text.target.empty() ? "." : text.target, value.source())); };
+  const auto target = [&]() -> SceneObject& {
+    return reader.Object(Value::Scalar(text.target.empty() ? "." : text.target, value.source()));
+  };
   if (!wanted.type) {
     call.arguments.emplace_back(Ref<SceneObject>(target()));
   } else if (text.target == "any") {
     call.any_of = wanted.type;
   } else if (!call.method->is_static) {
-    const SceneObject* object = text.target.empty() ? reader.Nearest(value, [&](const SceneObject& o) { return wanted.On(o) != nullptr; }) : &target();
+    const SceneObject* object =
+        text.target.empty() ? reader.Nearest(value, [&](const SceneObject& o) { return wanted.On(o) != nullptr; })
+                            : &target();
     call.target = object ? wanted.On(*object) : nullptr;
     if (!call.target) value.Fail(fmt::format("no {} is there for \"{}\"", text.class_name, value.AsText()));
   }
@@ -114,7 +128,8 @@ void Calls::Run(std::span<const Argument> event_values) const {
     if (!target && !call.method->is_static) continue;
     Guarded(target, call.method->name.c_str(), [&] {
       if (!call.passes_event_values) return call.method->call(target, call.arguments);
-      if (event_values.empty()) throw std::invalid_argument("this event has no value to pass; write the call with brackets");
+      if (event_values.empty())
+        throw std::invalid_argument("this event has no value to pass; write the call with brackets");
       std::vector<Argument> arguments{event_values[0]};
       arguments.insert(arguments.end(), call.arguments.begin(), call.arguments.end());
       call.method->call(target, arguments);

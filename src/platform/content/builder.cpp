@@ -9,7 +9,9 @@
 namespace voidlark {
 namespace {
 
-std::string_view NameOf(const Value& source) { return source["name"].is_null() ? std::string_view("Object") : source["name"].AsText(); }
+std::string_view NameOf(const Value& source) {
+  return source["name"].is_null() ? std::string_view("Object") : source["name"].AsText();
+}
 
 /// Sets one of an object's own properties. False if the key names none.
 bool SetProperty(SceneObject& object, std::string_view key, const Value& value) {
@@ -46,7 +48,8 @@ SceneObject& Builder::Template(const Value& reference) {
   const std::string key = reference.ToString();
   if (const Ref<SceneObject> built = templates_[key]) return *built;
 
-  const Value source = ResolveObject(reference.is_map() ? reference : Value::Map({{"from", reference}}, reference.source()));
+  const Value source =
+      ResolveObject(reference.is_map() ? reference : Value::Map({{"from", reference}}, reference.source()));
   SceneObject& root = World::Get().NewObject(NameOf(source), nullptr, World::Home::Templates);
   try {
     std::vector<Unread> unread;
@@ -73,11 +76,13 @@ void Builder::Populate(SceneObject& object, const Value& source, std::vector<Unr
     component.enabled_ = value["enabled"].is_null() || value["enabled"].AsBool();
     unread.push_back({&component, value});
   }
-  for (const Value& child : source["children"].AsList()) Populate(World::Get().NewObject(NameOf(child), &object), child, unread);
+  for (const Value& child : source["children"].AsList())
+    Populate(World::Get().NewObject(NameOf(child), &object), child, unread);
 }
 
 void Builder::ReadFields(const std::vector<Unread>& unread, std::span<SceneObject* const> roots) {
-  for (const auto& [component, fields] : unread) component->type().ReadFields(fields, component, Reader(component->object(), roots));
+  for (const auto& [component, fields] : unread)
+    component->type().ReadFields(fields, component, Reader(component->object(), roots));
   for (const auto& [component, fields] : unread) {
     try {
       component->OnLoaded();
@@ -112,7 +117,8 @@ SceneObject& Builder::CopyTree(const SceneObject& original, std::string_view nam
     Component& twin = copy.Attach(component->type());
     map.Add(*component, twin);
     twin.enabled_ = component->enabled_;
-    for (const FieldInfo& field : component->type().fields) field.kind->copy(field.In(component.get()), field.In(&twin));
+    for (const FieldInfo& field : component->type().fields)
+      field.kind->copy(field.In(component.get()), field.In(&twin));
   }
   for (const auto& child : original.children_) CopyTree(*child, child->name(), &copy, map);
   return copy;

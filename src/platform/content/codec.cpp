@@ -46,7 +46,8 @@ void Codec<Color>::Read(const Value& value, Color& out, const Reader& reader) {
   const std::string& text = value.AsText();
   if (!text.starts_with('#')) {
     const Value named = Content::Get().Data("tables/colors")[text];
-    if (named.is_null()) value.Fail(fmt::format("unknown colour '{}'; the names are in content/tables/colors.yaml", text));
+    if (named.is_null())
+      value.Fail(fmt::format("unknown colour '{}'; the names are in content/tables/colors.yaml", text));
     return Read(named, out, reader);
   }
   uint32_t bits = 0;

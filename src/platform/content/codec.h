@@ -39,7 +39,9 @@ template <class T>
 struct Codec;
 
 template <class T>
-concept HoldsRefs = requires(T& value, const CopyMap& map) { Codec<T>::Remap(value, map); };
+concept HoldsRefs = requires(T& value, const CopyMap& map) {
+  Codec<T>::Remap(value, map);
+};
 
 template <class T>
 void RemapRefs([[maybe_unused]] T& value, [[maybe_unused]] const CopyMap& map) {
@@ -100,7 +102,7 @@ int ReadEnum(const Value& value, std::span<const std::string_view> names);
 
 /// By the name of one of its values, or by its number.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> {
   static void Read(const Value& value, E& out, const Reader&) {
     out = static_cast<E>(detail::ReadEnum(value, detail::kEnumNames<E>));
@@ -110,7 +112,10 @@ struct Codec<E> {
 /// A type that reads itself: `static T FromContent(const Value&)`, with a `const Reader&` after it if it wants one.
 /// If it holds references it also has `void RemapRefs(const CopyMap&)`.
 template <class T>
-concept ReadsItself = requires(const Value& v) { T::FromContent(v); } || requires(const Value& v, const Reader& r) { T::FromContent(v, r); };
+concept ReadsItself = requires(const Value& v) {
+  T::FromContent(v);
+}
+|| requires(const Value& v, const Reader& r) { T::FromContent(v, r); };
 
 template <ReadsItself T>
 struct Codec<T> {

@@ -25,9 +25,11 @@ Value Cached(std::mutex& mutex, Cache& cache, std::string_view id, Make make) {
 }  // namespace
 
 Content::Content(std::filesystem::path folder) : folder_(std::move(folder)) {
-  if (!std::filesystem::is_directory(folder_)) throw ContentError(fmt::format("the game's content is missing from {}", folder_.string()));
+  if (!std::filesystem::is_directory(folder_))
+    throw ContentError(fmt::format("the game's content is missing from {}", folder_.string()));
   for (const auto& file : std::filesystem::recursive_directory_iterator(folder_)) {
-    if (file.path().extension() == ".yaml") ids_.insert(file.path().lexically_relative(folder_).replace_extension().string());
+    if (file.path().extension() == ".yaml")
+      ids_.insert(file.path().lexically_relative(folder_).replace_extension().string());
   }
 }
 
@@ -77,8 +79,10 @@ std::shared_ptr<const Content::SceneIndex> Content::Scenes() {
   for (const std::string& file : List("scenes")) {
     const Value source = Source(file);
     for (const Value& round : source.Has("repeat") ? Rounds(source["repeat"], {}) : std::vector<Value>(1)) {
-      const std::string name = source.Has("name") ? Evaluate(source["name"], {round}).AsText() : file.substr(file.rfind('/') + 1);
-      if (!index->emplace(name, SceneEntry{file, round}).second) source.Fail(fmt::format("a second scene named '{}'", name));
+      const std::string name =
+          source.Has("name") ? Evaluate(source["name"], {round}).AsText() : file.substr(file.rfind('/') + 1);
+      if (!index->emplace(name, SceneEntry{file, round}).second)
+        source.Fail(fmt::format("a second scene named '{}'", name));
     }
   }
   const std::lock_guard lock(mutex_);

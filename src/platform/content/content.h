@@ -14,7 +14,8 @@
 
 namespace voidlark {
 
-/// The authored YAML files, each parsed once. A file's id is its path below content/ without ".yaml". Safe on any thread.
+/// The authored YAML files, each parsed once. A file's id is its path below content/ without ".yaml". Safe on any
+/// thread.
 class Content : public Singleton<Content> {
  public:
   explicit Content(std::filesystem::path folder);

@@ -58,7 +58,9 @@ void AppendItem(const Value& item, const Scope& scope, std::vector<Value>& items
     const Value body = Without(item, {"repeat"});
     for (const Value& round : Rounds(item["repeat"], scope)) {
       if (const auto result = EvaluateMap(body, {round, &scope})) {
-        const std::span<const Value> made = result->Has("splice") ? (*result)["splice"].AsList() : std::span(result->Has("item") ? &(*result)["item"] : &*result, 1);
+        const std::span<const Value> made = result->Has("splice")
+                                                ? (*result)["splice"].AsList()
+                                                : std::span(result->Has("item") ? &(*result)["item"] : &*result, 1);
         items.insert(items.end(), made.begin(), made.end());
       }
     }
@@ -80,7 +82,8 @@ Value ResolveTemplate(const Value& id, const Value& given) {
     given.Fail(fmt::format("'{}' has no parameter '{}'; it has: {}", id.AsText(), name, fmt::join(names, ", ")));
   }
   const Value object = ResolveObject(Evaluate(Without(source, {"params"}), Define(source["params"], {}, given)));
-  return object.Has("name") ? object : With(object, "name", Value::Scalar(file.substr(file.rfind('/') + 1), source.source()));
+  return object.Has("name") ? object
+                            : With(object, "name", Value::Scalar(file.substr(file.rfind('/') + 1), source.source()));
 }
 
 Value Extend(const Value& base, const Value& changes);
@@ -89,9 +92,12 @@ Value Extend(const Value& base, const Value& changes);
 Value Override(const Value& object, std::string_view path, const Value& changes) {
   const size_t slash = path.find('/');
   std::vector<Value> children(object["children"].AsList().begin(), object["children"].AsList().end());
-  const auto child = std::ranges::find(children, path.substr(0, slash), [](const Value& c) { return c["name"].ToString(); });
-  if (child == children.end()) changes.Fail(fmt::format("'{}' has no child '{}'", object["name"].ToString(), path.substr(0, slash)));
-  *child = slash == std::string_view::npos ? Extend(*child, changes) : Override(*child, path.substr(slash + 1), changes);
+  const auto child =
+      std::ranges::find(children, path.substr(0, slash), [](const Value& c) { return c["name"].ToString(); });
+  if (child == children.end())
+    changes.Fail(fmt::format("'{}' has no child '{}'", object["name"].ToString(), path.substr(0, slash)));
+  *child =
+      slash == std::string_view::npos ? Extend(*child, changes) : Override(*child, path.substr(slash + 1), changes);
   return With(object, "children", Value::List(std::move(children), object.source()));
 }
 
@@ -140,7 +146,8 @@ std::vector<Value> Rounds(const Value& written, const Scope& scope) {
   for (int i = 0; i < count; ++i) {
     const Value number = NumberValue(first + i, repeat.source());
     Entries variables;
-    if (repeat.Has("as")) variables.push_back({repeat["as"].AsText(), repeat.Has("over") ? repeat["over"].AsList()[i] : number});
+    if (repeat.Has("as"))
+      variables.push_back({repeat["as"].AsText(), repeat.Has("over") ? repeat["over"].AsList()[i] : number});
     if (repeat.Has("index")) variables.push_back({repeat["index"].AsText(), number});
     rounds.push_back(Value::Map(std::move(variables), repeat.source()));
   }

@@ -72,7 +72,8 @@ class Parser {
     for (;;) {
       const auto op = std::ranges::find_if(kOperators[level], [&](std::string_view o) { return Accept(o); });
       if (op == kOperators[level].end()) return left;
-      const bool settled = (*op == "??" && !left.is_null()) || (*op == "||" && IsTrue(left)) || (*op == "&&" && !IsTrue(left));
+      const bool settled =
+          (*op == "??" && !left.is_null()) || (*op == "||" && IsTrue(left)) || (*op == "&&" && !IsTrue(left));
       const Value right = OnlyIf(!settled, [&] { return Binary(level + 1); });
       if (live_ && !settled) left = Apply(*op, left, right);
     }
@@ -82,12 +83,17 @@ class Parser {
     if (op == "??" || op == "||" || op == "&&") return right;
     if (op == "==" || op == "!=") {
       const bool numbers = left.is_number() && right.is_number();
-      return Truth((numbers ? left.AsNumber() == right.AsNumber() : left.ToString() == right.ToString()) == (op == "=="));
+      return Truth((numbers ? left.AsNumber() == right.AsNumber() : left.ToString() == right.ToString()) ==
+                   (op == "=="));
     }
     const double a = NumberIn(left), b = NumberIn(right);
     if (op[0] == '<') return Truth(op == "<" ? a < b : a <= b);
     if (op[0] == '>') return Truth(op == ">" ? a > b : a >= b);
-    return Number(op == "+" ? a + b : op == "-" ? a - b : op == "*" ? a * b : op == "/" ? a / b : a - std::floor(a / b) * b);
+    return Number(op == "+"   ? a + b
+                  : op == "-" ? a - b
+                  : op == "*" ? a * b
+                  : op == "/" ? a / b
+                              : a - std::floor(a / b) * b);
   }
 
   Value Unary() {
@@ -125,7 +131,8 @@ class Parser {
     do arguments.push_back(Conditional());
     while (Accept(","));
     Expect(")");
-    if (name == "len") return Number(arguments[0].is_map() ? arguments[0].AsMap().size() : arguments[0].AsList().size());
+    if (name == "len")
+      return Number(arguments[0].is_map() ? arguments[0].AsMap().size() : arguments[0].AsList().size());
     const Function* function = std::ranges::find(kFunctions, name, &Function::name);
     if (function == std::end(kFunctions)) Fail(fmt::format("unknown function '{}'", name));
     if (arguments.size() != function->arity) Fail(fmt::format("'{}' takes {} values", name, function->arity));
@@ -165,7 +172,8 @@ class Parser {
     if (!live_ || value.is_null()) return Value::Null(scalar_.source());
     if (value.is_map()) return value.Has(key.AsText()) ? value[key.AsText()] : Value::Null(scalar_.source());
     const double index = NumberIn(key);
-    if (!value.is_list() || index < 0 || index >= value.AsList().size()) Fail(fmt::format("{:.40} has no item {}", value.ToString(), index));
+    if (!value.is_list() || index < 0 || index >= value.AsList().size())
+      Fail(fmt::format("{:.40} has no item {}", value.ToString(), index));
     return value.AsList()[static_cast<size_t>(index)];
   }
 
@@ -204,7 +212,9 @@ class Parser {
   Value Number(double number) const { return NumberValue(number, scalar_.source()); }
   Value Truth(bool truth) const { return Value::Scalar(truth ? "true" : "false", scalar_.source()); }
 
-  [[noreturn]] void Fail(std::string_view message) const { scalar_.Fail(fmt::format("{} in \"{}\"", message, scalar_.AsText())); }
+  [[noreturn]] void Fail(std::string_view message) const {
+    scalar_.Fail(fmt::format("{} in \"{}\"", message, scalar_.AsText()));
+  }
 
   const Value& scalar_;
   std::string_view rest_;
@@ -217,11 +227,14 @@ class Parser {
 Value Substitute(const Value& scalar, const Scope& scope) { return Parser(scalar, scope).Text(); }
 
 bool IsTrue(const Value& value) {
-  if (value.is_scalar()) return value.is_number() ? value.AsNumber() != 0 : !value.AsText().empty() && value.AsText() != "false";
+  if (value.is_scalar())
+    return value.is_number() ? value.AsNumber() != 0 : !value.AsText().empty() && value.AsText() != "false";
   return value.is_map() || !value.AsList().empty();
 }
 
 // Twelve digits hide binary rounding, so that 0.1 * 30 is the whole number 3; adding 0 turns -0 into 0.
-Value NumberValue(double number, const Value::Source& source) { return Value::Scalar(fmt::format("{:.12g}", number + 0.0), source); }
+Value NumberValue(double number, const Value::Source& source) {
+  return Value::Scalar(fmt::format("{:.12g}", number + 0.0), source);
+}
 
 }  // namespace voidlark

@@ -9,12 +9,13 @@ namespace voidlark {
 namespace {
 
 int NumberAfterHash(std::string_view text, int otherwise) {
-  if (const size_t hash = text.find('#'); hash != std::string_view::npos) std::from_chars(&text[hash] + 1, text.data() + text.size(), otherwise);
+  if (const size_t hash = text.find('#'); hash != std::string_view::npos)
+    std::from_chars(&text[hash] + 1, text.data() + text.size(), otherwise);
   return otherwise;
 }
 
-void CollectFitting(SceneObject& object, const SceneObject* searched, const std::function<bool(const SceneObject&)>& fits,
-                    std::vector<SceneObject*>& found) {
+void CollectFitting(SceneObject& object, const SceneObject* searched,
+                    const std::function<bool(const SceneObject&)>& fits, std::vector<SceneObject*>& found) {
   if (&object == searched) return;
   if (fits(object)) found.push_back(&object);
   for (const auto& child : object.child_list()) CollectFitting(*child, searched, fits, found);
@@ -43,7 +44,8 @@ SceneObject* Reader::Nearest(const Value& reference, const std::function<bool(co
   if (found.empty()) {
     for (SceneObject* root : roots_) CollectFitting(*root, searched, fits, found);
   }
-  if (found.size() > 1) reference.Fail(fmt::format("'{}' could mean {} or {}", reference.AsText(), found[0]->path(), found[1]->path()));
+  if (found.size() > 1)
+    reference.Fail(fmt::format("'{}' could mean {} or {}", reference.AsText(), found[0]->path(), found[1]->path()));
   return found.empty() ? nullptr : found[0];
 }
 
@@ -83,7 +85,8 @@ SceneObject& Reader::Follow(const Value& reference, std::string_view path) const
       object = object->FindChild(step).get();
     }
   }
-  if (!object) reference.Fail(fmt::format("there is no object at '{}', seen from {}", reference.AsText(), self_->path()));
+  if (!object)
+    reference.Fail(fmt::format("there is no object at '{}', seen from {}", reference.AsText(), self_->path()));
   return *object;
 }
 
@@ -91,7 +94,8 @@ Component& Reader::ComponentOf(const Value& reference, bool (*fits)(Component&),
   const std::string_view text = reference.is_scalar() ? std::string_view(reference.AsText()) : "";
   const size_t space = text.rfind(' ');
   const ClassReference picked(space == std::string_view::npos ? "" : text.substr(space + 1));
-  const SceneObject& object = Object(picked.type ? Value::Scalar(std::string(text.substr(0, space)), reference.source()) : reference);
+  const SceneObject& object =
+      Object(picked.type ? Value::Scalar(std::string(text.substr(0, space)), reference.source()) : reference);
   for (const auto& component : object.components()) {
     if (fits(*component) && (!picked.type || component.get() == picked.On(object))) return *component;
   }

@@ -19,12 +19,14 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method, size_t parameter
   return found == methods.rend() ? nullptr : &*found;
 }
 
-FieldInfo& TypeInfo::AddField(std::string_view field, const FieldKind* kind, void* (*locate)(void*, std::ptrdiff_t), std::ptrdiff_t offset) {
+FieldInfo& TypeInfo::AddField(std::string_view field, const FieldKind* kind, void* (*locate)(void*, std::ptrdiff_t),
+                              std::ptrdiff_t offset) {
   if (FindField(field)) throw std::logic_error(fmt::format("{} describes '{}' twice", name, field));
   return fields.emplace_back(std::string(field), kind, locate, offset);
 }
 
-void TypeInfo::AddMethod(std::string_view method, bool is_static, std::initializer_list<MethodInfo::ReadArgument> parameters, MethodInfo::Call call) {
+void TypeInfo::AddMethod(std::string_view method, bool is_static,
+                         std::initializer_list<MethodInfo::ReadArgument> parameters, MethodInfo::Call call) {
   methods.push_back({std::string(method), parameters, std::move(call), is_static});
 }
 
@@ -35,7 +37,8 @@ void TypeInfo::ReadFields(const Value& map, void* owner, const Reader& reader) c
     } else if (!create || key != "enabled") {
       std::vector<std::string_view> names;
       for (const FieldInfo& known : fields) names.push_back(known.name);
-      (value.is_null() ? map : value).Fail(fmt::format("{} has no field '{}'; it has: {}", name, key, fmt::join(names, ", ")));
+      (value.is_null() ? map : value)
+          .Fail(fmt::format("{} has no field '{}'; it has: {}", name, key, fmt::join(names, ", ")));
     }
   }
   for (const FieldInfo& field : fields) {
@@ -48,7 +51,8 @@ void TypeInfo::RemapFields(void* owner, const CopyMap& map) const {
 }
 
 std::string detail::ClassName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    std::free);
   const std::string_view name = full.get();
   return std::string(name.substr(name.rfind(':') + 1));
 }

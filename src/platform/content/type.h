@@ -61,8 +61,10 @@ class TypeInfo {
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method, size_t parameter_count) const;
 
-  FieldInfo& AddField(std::string_view field, const FieldKind* kind, void* (*locate)(void*, std::ptrdiff_t), std::ptrdiff_t offset);
-  void AddMethod(std::string_view method, bool is_static, std::initializer_list<MethodInfo::ReadArgument> parameters, MethodInfo::Call call);
+  FieldInfo& AddField(std::string_view field, const FieldKind* kind, void* (*locate)(void*, std::ptrdiff_t),
+                      std::ptrdiff_t offset);
+  void AddMethod(std::string_view method, bool is_static, std::initializer_list<MethodInfo::ReadArgument> parameters,
+                 MethodInfo::Call call);
 
   void ReadFields(const Value& map, void* owner, const Reader& reader) const;
   void RemapFields(void* owner, const CopyMap& map) const;
@@ -84,13 +86,15 @@ Component& FittingComponent(const Argument& object, bool (*fits)(Component&));
 
 template <class M>
 inline constexpr FieldKind kFieldKind{
-    &typeid(M), [](const Value& value, void* field, const Reader& r) { Codec<M>::Read(value, *static_cast<M*>(field), r); },
+    &typeid(M),
+    [](const Value& value, void* field, const Reader& r) { Codec<M>::Read(value, *static_cast<M*>(field), r); },
     [](const void* from, void* to) { *static_cast<M*>(to) = *static_cast<const M*>(from); },
     [](void* field, const CopyMap& map) { RemapRefs(*static_cast<M*>(field), map); }};
 
 template <class P>
 struct Parameter {
-  using Stored = std::conditional_t<std::is_enum_v<P>, int, std::conditional_t<std::is_same_v<P, std::string_view>, std::string, P>>;
+  using Stored = std::conditional_t<std::is_enum_v<P>, int,
+                                    std::conditional_t<std::is_same_v<P, std::string_view>, std::string, P>>;
   static Argument Read(const Value& value, const Reader& reader) {
     return Stored(reader.Read<std::conditional_t<std::is_enum_v<P>, P, Stored>>(value));
   }
@@ -98,9 +102,10 @@ struct Parameter {
 };
 
 template <class C>
-  requires(!std::is_same_v<C, SceneObject>)
-struct Parameter<Ref<C>> {
-  static Argument Read(const Value& value, const Reader& reader) { return Ref<SceneObject>(reader.Read<Ref<C>>(value)->object()); }
+requires(!std::is_same_v<C, SceneObject>) struct Parameter<Ref<C>> {
+  static Argument Read(const Value& value, const Reader& reader) {
+    return Ref<SceneObject>(reader.Read<Ref<C>>(value)->object());
+  }
   static Ref<C> From(const Argument& argument) {
     return dynamic_cast<C*>(&FittingComponent(argument, [](Component& c) { return dynamic_cast<C*>(&c) != nullptr; }));
   }
@@ -123,17 +128,20 @@ class Type {
   template <class M, class Owner>
   FieldInfo& Field(std::string_view name, M Owner::*member) {
     // A pointer to a data member is its offset.
-    return info_.AddField(name, &detail::kFieldKind<M>, &Locate, std::bit_cast<std::ptrdiff_t>(static_cast<M T::*>(member)));
+    return info_.AddField(name, &detail::kFieldKind<M>, &Locate,
+                          std::bit_cast<std::ptrdiff_t>(static_cast<M T::*>(member)));
   }
 
   /// Parameters may be bool, int, float, strings, enums and `Ref`s.
   template <class Result, class Owner, class... Params>
   void Method(std::string_view name, Result (Owner::*method)(Params...)) {
-    AddMethod<Params...>(name, false, [method](Component* self, auto&&... args) { (static_cast<T*>(self)->*method)(args...); });
+    AddMethod<Params...>(name, false,
+                         [method](Component* self, auto&&... args) { (static_cast<T*>(self)->*method)(args...); });
   }
   template <class Result, class Owner, class... Params>
   void Method(std::string_view name, Result (Owner::*method)(Params...) const) {
-    AddMethod<Params...>(name, false, [method](Component* self, auto&&... args) { (static_cast<T*>(self)->*method)(args...); });
+    AddMethod<Params...>(name, false,
+                         [method](Component* self, auto&&... args) { (static_cast<T*>(self)->*method)(args...); });
   }
   template <class Result, class... Params>
   void Method(std::string_view name, Result (*function)(Params...)) {
@@ -164,7 +172,8 @@ class Type {
                     [call](Component* self, [[maybe_unused]] std::span<const Argument> arguments) {
                       [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
                         call(self, detail::Parameter<std::decay_t<Params>>::From(arguments[kIndex])...);
-                      }(std::index_sequence_for<Params...>());
+                      }
+                      (std::index_sequence_for<Params...>());
                     });
   }
 
@@ -173,8 +182,7 @@ class Type {
 
 /// A plain struct with a `Describe`; in content, a map of its fields.
 template <class T>
-  requires(!ReadsItself<T> && requires { &T::Describe; })
-struct Codec<T> {
+requires(!ReadsItself<T> && requires { &T::Describe; }) struct Codec<T> {
   static const TypeInfo& Info() {
     static const TypeInfo info = [] {
       TypeInfo described;

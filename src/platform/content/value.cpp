@@ -40,7 +40,8 @@ Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& 
   std::vector<Value::Entry> entries;
   for (const auto& pair : node) {
     const Value key = Convert(pair.first, file);
-    if (std::ranges::count(entries, key.AsText(), &Value::Entry::key)) key.Fail(fmt::format("'{}' is given twice", key.AsText()));
+    if (std::ranges::count(entries, key.AsText(), &Value::Entry::key))
+      key.Fail(fmt::format("'{}' is given twice", key.AsText()));
     entries.push_back({key.AsText(), pair.second.IsNull() ? Value::Null(key.source()) : Convert(pair.second, file)});
   }
   return Value::Map(std::move(entries), source);
@@ -78,7 +79,8 @@ Value Value::List(std::vector<Value> items, Source source) {
 Value Value::Map(std::vector<Entry> entries, Source source) {
   const bool has_expressions = std::ranges::any_of(entries, [](const Entry& entry) {
     const std::string& key = entry.key;
-    return entry.value.has_expressions() || key.find('$') != std::string::npos || key == "repeat" || key == "if" || key == "let" || key == "splice";
+    return entry.value.has_expressions() || key.find('$') != std::string::npos || key == "repeat" || key == "if" ||
+           key == "let" || key == "splice";
   });
   return Value({Kind::Map, std::move(source), has_expressions, {}, {}, std::move(entries)});
 }
@@ -110,7 +112,8 @@ double Value::AsNumber() const {
 
 int Value::AsInt() const {
   const double number = AsNumber();
-  if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max()) Expected(*this, "a whole number");
+  if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
+    Expected(*this, "a whole number");
   return static_cast<int>(number);
 }
 

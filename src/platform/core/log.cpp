@@ -32,7 +32,9 @@ bool Log::enabled() {
 
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
   if (level != Level::Fault && !enabled()) return;
-  const auto severity = level == Level::Info ? spdlog::level::info : level == Level::Warning ? spdlog::level::warn : spdlog::level::err;
+  const auto severity = level == Level::Info      ? spdlog::level::info
+                        : level == Level::Warning ? spdlog::level::warn
+                                                  : spdlog::level::err;
   Console().log(severity, spdlog::string_view_t(fmt::vformat(format, args)));
 }
 

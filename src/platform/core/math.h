@@ -33,7 +33,9 @@ struct Rect {
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) / 2.f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-  bool Overlaps(const Rect& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+  bool Overlaps(const Rect& o) const {
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+  }
 };
 
 /// Halves round to even.
@@ -49,7 +51,9 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clam
 inline Color Lerp(Color from, Color to, float t) {
   return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
-inline float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+inline float InverseLerp(float from, float to, float value) {
+  return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 /// Steps toward the target and lands on it exactly.
 template <class T>
@@ -75,10 +79,14 @@ inline float DeltaAngle(float from, float to) {
   return turn > 180 ? turn - 360 : turn;
 }
 inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-inline float MoveTowardsAngle(float from, float to, float step) { return MoveTowards(from, from + DeltaAngle(from, to), step); }
+inline float MoveTowardsAngle(float from, float to, float step) {
+  return MoveTowards(from, from + DeltaAngle(from, to), step);
+}
 
 /// The unit vector at an angle from the x axis, and back.
-inline Vec2 Direction(float degrees) { return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)}; }
+inline Vec2 Direction(float degrees) {
+  return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
+}
 inline float AngleOf(Vec2 vector) { return std::atan2(vector.y, vector.x) / kRadiansPerDegree; }
 
 /// Turns a vector by the angle whose `Direction` is `axis`.
@@ -104,8 +112,8 @@ struct Pose {
   /// The pose of a child, given in this pose's space.
   Pose operator*(const Pose& child) const {
     const float sign = handedness();
-    return {Apply(child.position), rotation + sign * child.rotation, Rotated(Vec2(child.axis.x, sign * child.axis.y), axis),
-            scale * child.scale};
+    return {Apply(child.position), rotation + sign * child.rotation,
+            Rotated(Vec2(child.axis.x, sign * child.axis.y), axis), scale * child.scale};
   }
 };
 

@@ -4,7 +4,8 @@ namespace voidlark {
 namespace {
 
 const std::filesystem::path& SharedFolder() {
-  static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/voidlark";
+  static const auto folder =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/voidlark";
   return folder;
 }
 

@@ -13,7 +13,8 @@ class Singleton {
 
   static bool Exists() { return current_ != nullptr; }
   static T& Get() {
-    if (!current_) [[unlikely]] throw std::logic_error("the engine is not running");
+    if (!current_) [[unlikely]]
+      throw std::logic_error("the engine is not running");
     return static_cast<T&>(*current_);
   }
 

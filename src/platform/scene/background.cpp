@@ -17,7 +17,9 @@ struct Background::Task {
   std::future<std::function<void()>> reply;
 
   /// A deferred future is a reply that needs no worker.
-  bool IsReadyWithin(std::chrono::duration<float> time) const { return reply.wait_for(time) != std::future_status::timeout; }
+  bool IsReadyWithin(std::chrono::duration<float> time) const {
+    return reply.wait_for(time) != std::future_status::timeout;
+  }
 };
 
 Background::Background() { is_stopping = false; }
@@ -29,7 +31,9 @@ Background::~Background() {
 
 bool Background::stopping() { return is_stopping; }
 
-void Background::Post(Job job) { Get().tasks_.push_back(std::make_unique<Task>(std::async(std::launch::async, std::move(job)))); }
+void Background::Post(Job job) {
+  Get().tasks_.push_back(std::make_unique<Task>(std::async(std::launch::async, std::move(job))));
+}
 
 void Background::Later(Ref<Entity> owner, std::function<void()> reply) {
   Job job = [owner, reply = std::move(reply)] { return owner ? reply : nullptr; };
@@ -49,7 +53,8 @@ void Background::Deliver() {
 }
 
 bool Background::Finish(float timeout_seconds) {
-  return std::ranges::all_of(tasks_, [&](const auto& task) { return task->IsReadyWithin(std::chrono::duration<float>(timeout_seconds)); });
+  return std::ranges::all_of(
+      tasks_, [&](const auto& task) { return task->IsReadyWithin(std::chrono::duration<float>(timeout_seconds)); });
 }
 
 }  // namespace voidlark

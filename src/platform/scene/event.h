@@ -14,9 +14,7 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  void Subscribe(Ref<Entity> owner, Handler handler) {
-    Editable().push_back({owner, std::move(handler)});
-  }
+  void Subscribe(Ref<Entity> owner, Handler handler) { Editable().push_back({owner, std::move(handler)}); }
 
   /// `changed.Subscribe(this, &Hud::Redraw)`
   template <class T, class Base, class... Params>

@@ -20,7 +20,8 @@ Layer Layer::Named(std::string_view name) {
 
 Layer Layer::FromContent(const Value& value) {
   if (const auto layer = FindLayer(value.AsText())) return *layer;
-  value.Fail(fmt::format("unknown layer '{}'; expected one of {}", value.AsText(), fmt::join(World::Get().layer_names(), ", ")));
+  value.Fail(fmt::format("unknown layer '{}'; expected one of {}", value.AsText(),
+                         fmt::join(World::Get().layer_names(), ", ")));
 }
 
 std::string_view Layer::name() const { return World::Get().layer_names().at(index); }

@@ -34,7 +34,9 @@ void Placement::ApplyTo(SceneObject& object) const {
   if (rotation) object.SetRotation(*rotation);
 }
 
-Ref<SceneObject> LoadTemplate(std::string_view id) { return Builder::Get().Template(Value::Scalar(std::string(id), {})); }
+Ref<SceneObject> LoadTemplate(std::string_view id) {
+  return Builder::Get().Template(Value::Scalar(std::string(id), {}));
+}
 
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, const Placement& placement) {
   SceneObject& copy = Builder::Copy(*original, placement.parent.get());

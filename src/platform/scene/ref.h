@@ -63,8 +63,7 @@ class Ref {
   Ref(std::nullptr_t) {}
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(U* target) : target_(target) {
+  requires std::is_convertible_v<U*, T*> Ref(U* target) : target_(target) {
     if constexpr (std::is_base_of_v<Entity, U>) {
       if (target) ticket_ = static_cast<const Entity*>(target)->ticket_;
     } else if (auto* entity = dynamic_cast<const Entity*>(target)) {
@@ -73,12 +72,11 @@ class Ref {
   }
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(U& target) : Ref(&target) {}
+  requires std::is_convertible_v<U*, T*> Ref(U& target) : Ref(&target) {}
 
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Ref(const Ref<U>& other) : target_(other.get()), ticket_(other.ticket_) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+      : target_(other.get()), ticket_(other.ticket_) {}
 
   explicit operator bool() const { return ticket_.valid(); }
 
@@ -86,7 +84,8 @@ class Ref {
   T* get() const { return ticket_.valid() ? target_ : nullptr; }
 
   T* operator->() const {
-    if (!ticket_.valid()) [[unlikely]] detail::ThrowEmptyRef(__PRETTY_FUNCTION__);
+    if (!ticket_.valid()) [[unlikely]]
+      detail::ThrowEmptyRef(__PRETTY_FUNCTION__);
     return target_;
   }
   T& operator*() const { return *operator->(); }

@@ -73,7 +73,7 @@ class [[nodiscard]] Routine {
     Awaiter await_transform(RoutineHandle other);
 
     template <class P>
-      requires requires(P pending) { pending.done(), pending.result(); }
+    requires requires(P pending) { pending.done(), pending.result(); }
     auto await_transform(P pending) {
       struct ResultAwaiter : Awaiter {
         ResultAwaiter(Awaiter awaiter, P pending) : Awaiter(awaiter), pending(std::move(pending)) {}

@@ -5,7 +5,8 @@
 
 namespace voidlark {
 
-SceneObject::SceneObject(std::string_view name) : name_(&World::Get().Name(name)), tag_(&World::Get().Tag("Untagged")) {}
+SceneObject::SceneObject(std::string_view name)
+    : name_(&World::Get().Name(name)), tag_(&World::Get().Tag("Untagged")) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -89,7 +90,9 @@ void SceneObject::SetSiblingIndex(int index) {
   from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
 }
 
-bool SceneObject::IsWithin(const SceneObject& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 Pose SceneObject::DrawnLocalPose() const {
   if (moved_in_step_ != Time::fixed_step()) return local_;

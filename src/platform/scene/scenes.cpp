@@ -41,7 +41,9 @@ void Scenes::SwitchIfDue() {
   if (std::exchange(unload_due_, false)) TearDown();
   std::erase_if(loads_, [](const auto& load) { return load->cancelled_; });
 
-  const auto is_due = [](const auto& load) { return load->immediate_ || (load->allow_activation && load->source_.done()); };
+  const auto is_due = [](const auto& load) {
+    return load->immediate_ || (load->allow_activation && load->source_.done());
+  };
   const auto newest = std::find_if(loads_.rbegin(), loads_.rend(), is_due);
   if (newest == loads_.rend()) return;
   const std::shared_ptr<SceneLoad> load = *newest;

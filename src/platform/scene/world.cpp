@@ -9,7 +9,8 @@ namespace {
 template <class Iterator>
 void SortByPriority(Iterator begin, Iterator end) {
   const auto earlier = [](const auto& a, const auto& b) { return a->type().priority < b->type().priority; };
-  for (Iterator next = begin; next != end; ++next) std::rotate(std::upper_bound(begin, next, *next, earlier), next, next + 1);
+  for (Iterator next = begin; next != end; ++next)
+    std::rotate(std::upper_bound(begin, next, *next, earlier), next, next + 1);
 }
 
 void CollectComponents(const SceneObject& object, std::vector<Component*>& components) {

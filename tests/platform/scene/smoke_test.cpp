@@ -1,2 +1,7 @@
 #include "support/engine_test.h"
-namespace voidlark { TEST_F(EngineTest, LoadsAScene) { LoadScene("- {name: A}"); EXPECT_TRUE(Find("A")); } }
+namespace voidlark {
+TEST_F(EngineTest, LoadsAScene) {
+  LoadScene("- {name: A}");
+  EXPECT_TRUE(Find("A"));
+}
+}  // namespace voidlark
