@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <ranges>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/singleton.h"
+#include "platform/scene/ref.h"
+
+namespace voidlark {
+
+class AudioDevice;
+class AudioSource;
+
+/// Keeps track of everything that is playing by the game's own clock, and has the audio device, if any, follow.
+class Audio : public Singleton<Audio> {
+ public:
+  /// Runs silently unless `audible` and the machine has a device.
+  explicit Audio(bool audible);
+  ~Audio();
+
+  /// Holds every sound where it is, as during an advertisement. Held sounds still count as playing.
+  static void SetPaused(bool paused) { Get().paused_ = paused; }
+  static bool paused() { return Get().paused_; }
+
+  /// Scales every source; 0..1.
+  static void SetVolume(float volume) { Get().volume_ = volume; }
+  static float volume() { return Get().volume_; }
+
+  void EndFrame(float real_seconds);
+
+ private:
+  friend class AudioSource;
+
+  /// One clip under way.
+  struct Voice {
+    Ref<AudioSource> source;
+    AudioClip clip;
+    bool one_shot = false;
+    float volume_scale = 1;
+    float position = 0;  ///< Seconds into the clip.
+    bool paused = false;
+    bool stopped = false;
+    int channel = -1;  ///< The device's, once it sounds.
+  };
+
+  static auto VoicesOf(const AudioSource& source) {
+    return Get().voices_ | std::views::filter([&source](const Voice& v) { return !v.stopped && v.source.get() == &source; });
+  }
+
+  /// False once the voice is over.
+  bool Advance(Voice& voice, float real_seconds);
+
+  std::unique_ptr<AudioDevice> device_;
+  std::vector<Voice> voices_;
+  bool paused_ = false;
+  float volume_ = 1;
+};
+
+}  // namespace voidlark

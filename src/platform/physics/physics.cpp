@@ -1,0 +1,135 @@
+#include "platform/physics/physics.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <bit>
+
+#include "platform/content/content.h"
+#include "platform/content/registry.h"
+#include "platform/physics/collider.h"
+
+namespace voidlark {
+namespace {
+
+b2AABB BoxOf(const Shape& shape) {
+  const Rect bounds = shape.Bounds();
+  return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
+}
+
+/// A box that is no number would poison its whole tree.
+bool IsFinite(const b2AABB& box) { return std::isfinite(box.GetPerimeter()); }
+
+template <class Visit>
+void ForEachLayer(uint32_t layers, Visit visit) {
+  for (; layers; layers &= layers - 1) visit(std::countr_zero(layers));
+}
+
+/// Lets a tree call a lambda.
+template <class Visit>
+struct Visitor {
+  Visit visit;
+  bool QueryCallback(int proxy) { return visit(proxy), true; }
+};
+
+}  // namespace
+
+void RegisterPhysics(Registry& registry) { registry.Add<CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider>(); }
+
+Physics::Physics() : trees_(std::make_unique<b2DynamicTree[]>(kLayerCount)) {
+  const Value table = Content::Get().Data("tables/layers");
+  for (const auto& [name, partners] : table["contacts"].AsMap()) {
+    const int layer = Layer::FromContent(Value::Scalar(name, partners.source())).index;
+    ForEachLayer(LayerMask::FromContent(partners).bits, [&](int partner) {
+      touches_[layer] |= 1u << partner;
+      touches_[partner] |= 1u << layer;
+    });
+  }
+}
+
+Physics::~Physics() = default;
+
+void Physics::Add(Collider& collider) {
+  collider.slot_ = static_cast<int>(entries_.size());
+  entries_.push_back({&collider, next_serial_++});
+}
+
+void Physics::Remove(Collider& collider) {
+  Entry& entry = entries_[collider.slot_];
+  const bool has_touched = entry.has_touched;
+  DropProxy(entry);
+  entry = entries_.back();
+  entry.collider->slot_ = collider.slot_;
+  entries_.pop_back();
+  collider.slot_ = -1;
+  if (has_touched) contacts_.Break(collider);
+}
+
+void Physics::DropProxy(Entry& entry) {
+  if (entry.proxy >= 0) trees_[entry.layer].DestroyProxy(std::exchange(entry.proxy, -1));
+}
+
+void Physics::Step() {
+  const LayerMatrix searches = PlaceShapes();
+  uint32_t searched = 0;
+  for (const uint32_t layers : searches) searched |= layers;
+
+  for (Entry& entry : entries_) {
+    if (searched >> entry.layer & 1) UpdateProxy(entry);
+  }
+  for (Entry& entry : entries_) {
+    if (searches[entry.layer]) Search(entry, searches[entry.layer]);
+  }
+  contacts_.Dispatch();
+}
+
+Physics::LayerMatrix Physics::PlaceShapes() {
+  std::array<int, kLayerCount> counts{};
+  for (Entry& entry : entries_) {
+    const SceneObject& object = entry.collider->object();
+    if (object.layer().index != entry.layer) {
+      DropProxy(entry);
+      entry.layer = object.layer().index;
+    }
+    entry.collider->Place(object.pose(), entry.shape);
+    ++counts[entry.layer];
+  }
+
+  LayerMatrix searches{};
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    ForEachLayer(touches_[layer], [&](int other) {
+      if (counts[other] > 0 && std::pair(counts[other], other) <= std::pair(counts[layer], layer)) searches[layer] |= 1u << other;
+    });
+  }
+  return searches;
+}
+
+void Physics::UpdateProxy(Entry& entry) {
+  const b2AABB box = BoxOf(entry.shape);
+  if (!IsFinite(box)) {
+    DropProxy(entry);
+  } else if (entry.proxy < 0) {
+    entry.proxy = trees_[entry.layer].CreateProxy(box, entry.collider);
+  } else {
+    trees_[entry.layer].MoveProxy(entry.proxy, box, {0, 0});
+  }
+}
+
+void Physics::Search(Entry& entry, uint32_t layers) {
+  const b2AABB box = BoxOf(entry.shape);
+  if (!IsFinite(box)) return;
+  ForEachLayer(layers, [&](int layer) {
+    const b2DynamicTree& tree = trees_[layer];
+    const auto test = [&](int proxy) {
+      Entry& other = entries_[static_cast<Collider*>(tree.GetUserData(proxy))->slot_];
+      // Within one layer each pair comes up twice.
+      if (layer == entry.layer && other.serial <= entry.serial) return;
+      if (!entry.shape.Overlaps(other.shape) || &entry.collider->object() == &other.collider->object()) return;
+      entry.has_touched = other.has_touched = true;
+      contacts_.Found({entry.collider, entry.serial}, {other.collider, other.serial});
+    };
+    Visitor<decltype(test)> visitor{test};
+    tree.Query(&visitor, box);
+  });
+}
+
+}  // namespace voidlark

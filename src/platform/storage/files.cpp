@@ -1,0 +1,52 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace voidlark {
+namespace {
+
+bool WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wbe");
+  if (!file) return false;
+  const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
+                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  const std::string draft = path.string() + ".new";
+  if (!WriteThrough(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(draft.c_str());
+    throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+  }
+  // The new name only lasts once its folder is on the disk too.
+  if (const int folder = open(absolute(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "voidlark-XXXXXX";
+  if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + path);
+  return path;
+}
+
+}  // namespace voidlark

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace voidlark {
+
+/// A file's bytes; empty if it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes a file so that it holds either its old bytes or the new ones, whenever the process or the machine dies.
+/// Throws `std::system_error` and leaves the old bytes if it cannot.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A new, empty folder among the system's temporary files. The caller removes it.
+std::filesystem::path MakeTemporaryFolder();
+
+}  // namespace voidlark
