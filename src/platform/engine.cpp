@@ -1,21 +1,34 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/content/builder.h"
 #include "platform/content/content.h"
 #include "platform/content/registry.h"
+#include "platform/core/date_time.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/background.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/prefs.h"
 
 namespace voidlark {
 
 /// Made from top to bottom and destroyed from bottom to top. What components use until they die stands above `world`.
 struct Engine::Systems {
-  explicit Systems(const Options& options) : content(options.content_folder) {}
+  explicit Systems(const Options& options)
+      : data_folder(options.data_folder), content(options.content_folder), audio(options.audible) {}
 
+  DataFolder data_folder;
+  Prefs prefs{DataFolder::Path()};
   Content content;
   Registry registry;
+  Input input;
+  Audio audio;
+  Physics physics;
   Pool pool;
   Builder builder;
   Scenes scenes;
@@ -23,7 +36,11 @@ struct Engine::Systems {
   Background background;
 };
 
-Engine::Engine(const Options& options) : systems_(std::make_unique<Systems>(options)) {}
+Engine::Engine(const Options& options) : systems_(std::make_unique<Systems>(options)) {
+  registry().Add<AudioSource>();
+  RegisterPhysics(registry());
+  systems_->physics.ReadLayerMatrix();
+}
 
 Engine::~Engine() { systems_->scenes.Close(); }
 
@@ -32,14 +49,20 @@ Registry& Engine::registry() { return systems_->registry; }
 void Engine::Frame(float real_seconds) {
   Systems& s = *systems_;
   s.world.BeginFrame(real_seconds);
+  DeviceClock::Advance(TimeSpan::FromSeconds(real_seconds));
+  s.input.BeginFrame();
+  if (Input::focus_changed()) s.world.SendFocus(Input::focused());
   s.background.Deliver();
   s.scenes.SwitchIfDue();
   while (s.world.BeginFixedStep()) {
+    s.physics.Step();
     s.world.EndFixedStep();
   }
   s.world.Update();
   s.world.LateUpdate();
   s.world.EndFrame();
+  s.audio.EndFrame(real_seconds);
+  s.prefs.EndFrame(real_seconds);
 }
 
 }  // namespace voidlark

@@ -46,7 +46,8 @@ class Audio : public Singleton<Audio> {
   };
 
   static auto VoicesOf(const AudioSource& source) {
-    return Get().voices_ | std::views::filter([&source](const Voice& v) { return !v.stopped && v.source.get() == &source; });
+    return Get().voices_ |
+           std::views::filter([&source](const Voice& v) { return !v.stopped && v.source.get() == &source; });
   }
 
   /// False once the voice is over.

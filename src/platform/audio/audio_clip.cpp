@@ -12,7 +12,8 @@
 namespace voidlark {
 
 std::filesystem::path AudioClip::FileOf(std::string_view name) {
-  return AssetFolder() / (name.starts_with(kMusicPrefix) ? fmt::format("{}.flac", name) : fmt::format("sound/{}.wav", name));
+  return AssetFolder() /
+         (name.starts_with(kMusicPrefix) ? fmt::format("{}.flac", name) : fmt::format("sound/{}.wav", name));
 }
 
 AudioClip AudioClip::Named(std::string_view name) {
@@ -39,7 +40,8 @@ AudioClip AudioClip::FromContent(const Value& value) {
   try {
     return Named(name);
   } catch (const std::runtime_error& error) {
-    value.Fail(fmt::format("{}; expected the name of a file in content/sound/, or music/ and that of a track", error.what()));
+    value.Fail(
+        fmt::format("{}; expected the name of a file in content/sound/, or music/ and that of a track", error.what()));
   }
 }
 

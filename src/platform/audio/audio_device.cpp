@@ -24,23 +24,24 @@ int Property(unsigned source, ALenum property) {
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-  if (context) return std::make_unique<AudioDevice>(device, context);
+  if (context && alcMakeContextCurrent(context)) return std::make_unique<AudioDevice>();
   if (device) alcCloseDevice(device);
   Log::Warning("no audio device; the game runs silently");
   return nullptr;
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context), channels_(kChannelCount) {
-  alcMakeContextCurrent(context_);
+AudioDevice::AudioDevice() : channels_(kChannelCount) {
   for (Channel& channel : channels_) alGenSources(1, &channel.source);
 }
 
 AudioDevice::~AudioDevice() {
   for (const Channel& channel : channels_) alDeleteSources(1, &channel.source);
   for (const auto& entry : buffers_) alDeleteBuffers(1, &entry.second.id);
+  ALCcontext* context = alcGetCurrentContext();
+  ALCdevice* device = alcGetContextsDevice(context);
   alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
+  alcDestroyContext(context);
+  alcCloseDevice(device);
 }
 
 int AudioDevice::Start(AudioClip clip, float position, const Playback& playback) {
@@ -105,7 +106,9 @@ unsigned AudioDevice::BufferOf(AudioClip clip) {
 void AudioDevice::DropSilentMusic() {
   std::erase_if(buffers_, [&](const auto& entry) {
     const Buffer& buffer = entry.second;
-    const auto holds_it = [&](const Channel& c) { return Property(c.source, AL_BUFFER) == static_cast<int>(buffer.id); };
+    const auto holds_it = [&](const Channel& c) {
+      return Property(c.source, AL_BUFFER) == static_cast<int>(buffer.id);
+    };
     if (!buffer.music || !buffer.id || std::ranges::any_of(channels_, holds_it)) return false;
     alDeleteBuffers(1, &buffer.id);
     return true;

@@ -7,9 +7,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/text_map.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace voidlark {
 
 /// The machine's loudspeakers, as a fixed number of channels. The game never asks it anything.
@@ -22,7 +19,8 @@ class AudioDevice {
 
   /// Null if the machine has none.
   static std::unique_ptr<AudioDevice> Open();
-  AudioDevice(ALCdevice* device, ALCcontext* context);
+  /// Takes over the current OpenAL context.
+  AudioDevice();
   ~AudioDevice();
 
   /// The channel that now plays the clip from that many seconds in; -1 while all are busy or it is being decoded.
@@ -53,8 +51,6 @@ class AudioDevice {
   unsigned BufferOf(AudioClip clip);
   void DropSilentMusic();
 
-  ALCdevice* device_;
-  ALCcontext* context_;
   std::vector<Channel> channels_;
   TextMap<Buffer> buffers_;
 };

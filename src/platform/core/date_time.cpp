@@ -71,7 +71,8 @@ std::string TimeSpan::ToString() const {
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, Kind kind) {
   const std::optional<DateTime> made = FromParts(year, month, day, hour, minute, second, kind);
-  if (!made) throw std::out_of_range(fmt::format("no such date: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
+  if (!made)
+    throw std::out_of_range(fmt::format("no such date: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
   *this = *made;
 }
 
@@ -153,12 +154,18 @@ std::string DateTime::ToIso() const {
   const std::string text = fmt::format("{}.{:07}", Format("yyyy-MM-ddTHH:mm:ss"), ticks_ % TimeSpan::kTicksPerSecond);
   if (kind_ != Kind::Local) return kind_ == Kind::Utc ? text + "Z" : text;
   const TimeSpan offset = *this - ToUtc();
-  return fmt::format("{}{}{:02}:{:02}", text, offset < TimeSpan() ? '-' : '+', std::abs(offset.hours()), std::abs(offset.minutes()));
+  return fmt::format("{}{}{:02}:{:02}", text, offset < TimeSpan() ? '-' : '+', std::abs(offset.hours()),
+                     std::abs(offset.minutes()));
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
-  const std::pair<std::string_view, int> fields[] = {{"yyyy", year()}, {"MM", month()},  {"dd", day()}, {"HH", hour()},
-                                                     {"mm", minute()}, {"ss", second()}, {"fff", time_of_day().milliseconds()}};
+  const std::pair<std::string_view, int> fields[] = {{"yyyy", year()},
+                                                     {"MM", month()},
+                                                     {"dd", day()},
+                                                     {"HH", hour()},
+                                                     {"mm", minute()},
+                                                     {"ss", second()},
+                                                     {"fff", time_of_day().milliseconds()}};
   std::string text;
   while (!pattern.empty()) {
     const auto field = std::ranges::find_if(fields, [&](const auto& f) { return pattern.starts_with(f.first); });

@@ -10,7 +10,7 @@ bool IsConvex(const std::vector<Vec2>& points) {
   bool left = false, right = false;
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec2 edge = points[(i + 1) % points.size()] - points[i];
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
       const float side = edge.x * (point.y - points[i].y) - edge.y * (point.x - points[i].x);
       left |= side > 1e-6f;
       right |= side < -1e-6f;
@@ -43,7 +43,7 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
 void BoxCollider::Place(const Pose& pose, Shape& shape) const {
   shape.count = 0;
   shape.radius = 0;
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     shape.points[shape.count++] = pose.Apply(offset + corner * size / 2.f);
   }
 }

@@ -33,9 +33,14 @@ struct Visitor {
 
 }  // namespace
 
-void RegisterPhysics(Registry& registry) { registry.Add<CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider>(); }
+void RegisterPhysics(Registry& registry) {
+  registry.Add<CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider>();
+}
 
-Physics::Physics() : trees_(std::make_unique<b2DynamicTree[]>(kLayerCount)) {
+Physics::Physics() : trees_(std::make_unique<b2DynamicTree[]>(kLayerCount)) {}
+Physics::~Physics() = default;
+
+void Physics::ReadLayerMatrix() {
   const Value table = Content::Get().Data("tables/layers");
   for (const auto& [name, partners] : table["contacts"].AsMap()) {
     const int layer = Layer::FromContent(Value::Scalar(name, partners.source())).index;
@@ -45,8 +50,6 @@ Physics::Physics() : trees_(std::make_unique<b2DynamicTree[]>(kLayerCount)) {
     });
   }
 }
-
-Physics::~Physics() = default;
 
 void Physics::Add(Collider& collider) {
   collider.slot_ = static_cast<int>(entries_.size());
@@ -97,7 +100,8 @@ Physics::LayerMatrix Physics::PlaceShapes() {
   LayerMatrix searches{};
   for (int layer = 0; layer < kLayerCount; ++layer) {
     ForEachLayer(touches_[layer], [&](int other) {
-      if (counts[other] > 0 && std::pair(counts[other], other) <= std::pair(counts[layer], layer)) searches[layer] |= 1u << other;
+      if (counts[other] > 0 && std::pair(counts[other], other) <= std::pair(counts[layer], layer))
+        searches[layer] |= 1u << other;
     });
   }
   return searches;

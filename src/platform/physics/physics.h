@@ -22,10 +22,11 @@ void RegisterPhysics(Registry& registry);
 /// in a tree and the larger is tested against it, so thousands of bullets cost no tree upkeep at all.
 class Physics : public Singleton<Physics> {
  public:
-  /// Reads which layers touch from tables/layers.
   Physics();
   ~Physics();
 
+  /// Reads which layers touch from tables/layers.
+  void ReadLayerMatrix();
   void Step();
 
   /// An enabled collider, as of the last step.

@@ -12,7 +12,8 @@ namespace {
 std::vector<Collider*> Near(const Rect& area, LayerMask layers) {
   std::vector<const Physics::Entry*> entries;
   for (const Physics::Entry& entry : Physics::Get().entries()) {
-    if (layers.Contains(entry.collider->object().layer()) && entry.collider->bounds().Overlaps(area)) entries.push_back(&entry);
+    if (layers.Contains(entry.collider->object().layer()) && entry.collider->bounds().Overlaps(area))
+      entries.push_back(&entry);
   }
   std::ranges::sort(entries, {}, &Physics::Entry::serial);
   std::vector<Collider*> colliders;

@@ -14,7 +14,8 @@ std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers = LayerM
 inline std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask layers = LayerMask::All()) {
   return Overlap(Shape::Circle(center, radius), layers);
 }
-inline std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers = LayerMask::All()) {
+inline std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees,
+                                             LayerMask layers = LayerMask::All()) {
   return Overlap(Shape::Box(center, size, degrees), layers);
 }
 

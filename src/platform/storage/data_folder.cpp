@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/storage/files.h"
-
 namespace voidlark {
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -19,8 +17,7 @@ std::filesystem::path DataFolder::DefaultPath() {
   return std::filesystem::path(home) / ".local/share/voidlark";
 }
 
-DataFolder::DataFolder(const std::filesystem::path& path)
-    : path_(path.empty() ? MakeTemporaryFolder() : path), temporary_(path.empty()) {
+DataFolder::DataFolder(const std::filesystem::path& path) : path_(path.empty() ? temporary_.emplace().path() : path) {
   const std::string unusable = "cannot use the data folder " + path_.string();
   std::error_code error;
   create_directories(path_, error);
@@ -35,10 +32,6 @@ DataFolder::DataFolder(const std::filesystem::path& path)
   }
 }
 
-DataFolder::~DataFolder() {
-  close(lock_);
-  std::error_code ignored;
-  if (temporary_) remove_all(path_, ignored);
-}
+DataFolder::~DataFolder() { close(lock_); }
 
 }  // namespace voidlark

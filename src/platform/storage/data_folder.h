@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/singleton.h"
+#include "platform/core/temporary_folder.h"
 
 namespace voidlark {
 
@@ -22,8 +24,8 @@ class DataFolder : public Singleton<DataFolder> {
   static std::filesystem::path File(std::string_view name) { return Path() / name; }
 
  private:
+  std::optional<TemporaryFolder> temporary_;
   std::filesystem::path path_;
-  bool temporary_;
   int lock_ = -1;
 };
 

@@ -43,10 +43,4 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   }
 }
 
-std::filesystem::path MakeTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "voidlark-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + path);
-  return path;
-}
-
 }  // namespace voidlark

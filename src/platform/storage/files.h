@@ -14,7 +14,4 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws `std::system_error` and leaves the old bytes if it cannot.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// A new, empty folder among the system's temporary files. The caller removes it.
-std::filesystem::path MakeTemporaryFolder();
-
 }  // namespace voidlark

@@ -18,14 +18,16 @@ const T* FindAs(std::string_view key) {
 /// Keeps a damaged file, under a name that no earlier one has.
 void SetAside(const std::filesystem::path& path, const DamagedProfile& damage) {
   std::filesystem::path aside;
-  for (int number = 1; aside.empty() || exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
+  for (int number = 1; aside.empty() || exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
   ProfileFile::Move(path, aside);
   Log::Fault("{} is damaged ({}); it is kept as {}", path.string(), damage.what(), aside.filename().string());
 }
 
 }  // namespace
 
-Prefs::Prefs(const std::filesystem::path& folder) : path_(folder / "profile.db"), backup_path_(folder / "profile.backup.db") {
+Prefs::Prefs(const std::filesystem::path& folder)
+    : path_(folder / "profile.db"), backup_path_(folder / "profile.backup.db") {
   try {
     Load();
   } catch (const std::exception& error) {

@@ -29,7 +29,8 @@ void ProfileFile::Create(const std::filesystem::path& path, const Profile& value
   draft.Write(values, keys);
 
   sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(draft.database_.get(), "main", &size, 0), sqlite3_free);
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+      sqlite3_serialize(draft.database_.get(), "main", &size, 0), sqlite3_free);
   if (!bytes) throw std::bad_alloc();
   // A log left by an earlier file of this name would be replayed into the new one.
   std::filesystem::remove(path.string() + "-wal");

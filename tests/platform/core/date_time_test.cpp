@@ -18,7 +18,8 @@ TEST(DateTimeTest, CountsTicksFromYearOne) {
 
 TEST(DateTimeTest, SpansHaveSignedComponents) {
   const TimeSpan span = DateTime(2027, 1, 1) - DateTime(2027, 1, 2, 1, 30, 5);
-  EXPECT_THAT((std::array{span.days(), span.hours(), span.minutes(), span.seconds()}), testing::ElementsAre(-1, -1, -30, -5));
+  EXPECT_THAT((std::array{span.days(), span.hours(), span.minutes(), span.seconds()}),
+              testing::ElementsAre(-1, -1, -30, -5));
   EXPECT_EQ(span.ToString(), "-1.01:30:05");
   EXPECT_EQ(TimeSpan::FromSeconds(61.5).ToString(), "00:01:01.5000000");
 }
@@ -35,7 +36,8 @@ TEST(DateTimeTest, TextAndBinaryFormsKeepTheKind) {
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(DateTime::FromBinary(DateTime::ParseIso(text).value().ToBinary()).ToIso(), expected);
   }
-  for (const char* text : {"", "noon", "2027-13-01", "2027-03-07T09", "2027-03-07T09:05:02.Z", "2027-03-07T09:05:02Zx"}) {
+  for (const char* text :
+       {"", "noon", "2027-13-01", "2027-03-07T09", "2027-03-07T09:05:02.Z", "2027-03-07T09:05:02Zx"}) {
     EXPECT_FALSE(DateTime::ParseIso(text)) << text;
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace voidlark {

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/content/registry.h"
-#include "platform/engine.h"
 #include "platform/physics/queries.h"
-#include "platform/scene/guarded.h"
+#include "support/engine_test.h"
 
 namespace voidlark {
 namespace {
@@ -26,13 +24,12 @@ struct Toucher : Component {
   void OnTriggerExit(Collider& other) override { calls.push_back(object().name() + "-" + other.object().name()); }
 };
 
-class PhysicsTest : public testing::Test {
+class PhysicsTest : public EngineTest {
  protected:
   PhysicsTest() {
     calls.clear();
-    engine_.registry().Add<Toucher>();
+    engine.registry().Add<Toucher>();
   }
-  ~PhysicsTest() override { EXPECT_THAT(CaughtExceptions(), IsEmpty()); }
 
   template <class Outline = CircleCollider>
   static Ref<SceneObject> Make(std::string_view name, std::string_view layer, Vec2 position = {}) {
@@ -46,11 +43,9 @@ class PhysicsTest : public testing::Test {
 
   /// The calls up to the end of the next physics step's frame.
   std::vector<std::string> Step() {
-    for (const int64_t step = Time::fixed_step(); Time::fixed_step() == step;) engine_.Frame();
+    for (const int64_t step = Time::fixed_step(); Time::fixed_step() == step;) engine.Frame();
     return std::exchange(calls, {});
   }
-
-  Engine engine_{{}};
 };
 
 TEST_F(PhysicsTest, BothSidesHearOfAnOverlapOnce) {
@@ -86,7 +81,8 @@ TEST_F(PhysicsTest, AShotThatVanishesOnItsFirstHitHitsNothingElse) {
 }
 
 TEST_F(PhysicsTest, AnObjectRemovedByAContactGetsNoMore) {
-  const auto foe = Make("foe", "enemy"), first = Make("first", "playerBullet");
+  Make("foe", "enemy");
+  const auto first = Make("first", "playerBullet");
   Make("second", "playerBullet");
   first->GetComponent<Toucher>()->on_enter = [&](Collider& other) { DestroyImmediate(other.object()); };
   EXPECT_THAT(Step(), ElementsAre("foe+first", "first+foe", "first-foe"));
@@ -116,7 +112,8 @@ TEST_F(PhysicsTest, OutlinesFollowTheirObjectsPose) {
     object->SetPosition(Vec2(10, 0));
     object->SetLocalScale(2);
     object->SetRotation(90);
-    EXPECT_THAT(OverlapCircle(Vec2(10, 0) + inside, 0), ElementsAre(object->GetComponent<Collider>())) << object->name();
+    EXPECT_THAT(OverlapCircle(Vec2(10, 0) + inside, 0), ElementsAre(object->GetComponent<Collider>()))
+        << object->name();
     EXPECT_THAT(OverlapBox(Vec2(10, 0) + outside, {0.01f, 0.01f}, 0), IsEmpty()) << object->name();
     object->SetActive(false);
   }

@@ -16,8 +16,6 @@ using testing::Optional;
 
 class StorageTest : public testing::Test {
  protected:
-  ~StorageTest() override { remove_all(folder_); }
-
   void StoreCoins(int coins) {
     const Prefs prefs(folder_);
     Prefs::SetInt("Coins", coins);
@@ -35,7 +33,8 @@ class StorageTest : public testing::Test {
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
   };
 
-  const std::filesystem::path folder_ = MakeTemporaryFolder();
+  const TemporaryFolder temporary_;
+  const std::filesystem::path folder_ = temporary_.path();
   const std::filesystem::path profile_ = folder_ / "profile.db";
 };
 
@@ -128,7 +127,8 @@ TEST_F(StorageTest, AFileThatCannotBeReplacedKeepsItsBytes) {
 TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
   {
     const DataFolder first(folder_);
-    EXPECT_THAT([&] { DataFolder second(folder_); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    EXPECT_THAT([&] { DataFolder second(folder_); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
   }
   EXPECT_NO_THROW(DataFolder{folder_});
 }
