@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "online/register.h"
+
 namespace voidlark {
 
-void RegisterGameComponents([[maybe_unused]] Registry& registry) {}
+void RegisterGameComponents(Registry& registry) { RegisterOnline(registry); }
 
 }  // namespace voidlark

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,8 +12,11 @@
 namespace voidlark {
 namespace {
 
-bool WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
+bool WriteThrough(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
+  unlink(path.c_str());  // A draft left over would keep its permissions.
+  const mode_t permissions = readers == Readers::OwnerOnly ? 0600 : 0666;
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+  std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
   if (!file) return false;
   const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
                        std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -29,9 +33,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return std::move(bytes).str();
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
   const std::string draft = path.string() + ".new";
-  if (!WriteThrough(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+  if (!WriteThrough(draft, bytes, readers) || std::rename(draft.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(draft.c_str());
     throw std::system_error(error, std::generic_category(), "cannot write " + path.string());

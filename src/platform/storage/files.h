@@ -10,8 +10,10 @@ namespace voidlark {
 /// A file's bytes; empty if it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+enum class Readers { Anyone, OwnerOnly };
+
 /// Writes a file so that it holds either its old bytes or the new ones, whenever the process or the machine dies.
 /// Throws `std::system_error` and leaves the old bytes if it cannot.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Anyone);
 
 }  // namespace voidlark

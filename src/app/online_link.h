@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "online/online_settings.h"
+#include "platform/net/network.h"
+#include "server/game_server.h"
+
+namespace voidlark {
+
+/// Connects the game to the server that the settings name or, if they name none, to one that it starts in this process.
+/// It must outlive the scenes, which may still send while they close.
+class OnlineLink {
+ public:
+  /// Throws, with a line for the player, if a setting is wrong or the built-in server cannot start.
+  OnlineLink(const OnlineSettings& settings, const std::filesystem::path& data_folder);
+
+ private:
+  std::optional<server::GameServer> built_in_;
+  std::optional<Network> network_;
+};
+
+}  // namespace voidlark

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// What makes a data folder a device of its own. Each value is drawn at first use and kept in a file that only its
+// owner can read; a damaged file is replaced. Both throw std::runtime_error if the file cannot be read or written.
+
+namespace voidlark {
+
+/// 32 random characters. They say nothing about the machine.
+std::string DeviceIdentifier(const std::filesystem::path& dataDir);
+
+/// The key for `Seal` and `Unseal`. It is kept apart from the profile, so a copied profile gives no secret away.
+std::string SealingKey(const std::filesystem::path& dataDir);
+
+}  // namespace voidlark

@@ -1,0 +1,209 @@
+#include "server/game_server.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/date_time.h"
+#include "platform/core/temporary_folder.h"
+#include "platform/net/http_client.h"
+#include "server/records.h"
+#include "server/store.h"
+
+namespace voidlark::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+using wire::FromJson;
+using wire::ToJson;
+
+class GameServerTest : public testing::Test {
+ protected:
+  using Session = wire::LoginResponse;
+
+  HttpReply Send(const Session& as, std::string verb, const std::string& path, std::string json = {}) {
+    return client.Send({std::move(verb), server->url() + path, {{"Token", as.token}}, std::move(json)});
+  }
+
+  template <class Record>
+  Record Get(const Session& as, const std::string& path) {
+    const HttpReply reply = Send(as, "GET", path);
+    EXPECT_EQ(reply.status, 200) << path << ": " << reply.body;
+    return FromJson<Record>(reply.body);
+  }
+
+  HttpReply TryLogin(const std::string& name, const std::string& password) {
+    return Send({}, "POST", "/auth/login", ToJson(wire::LoginRequest{name, password}));
+  }
+
+  Session Login(const std::string& name) { return FromJson<Session>(TryLogin(name, name + "'s password").body); }
+
+  void UploadRun(const Session& as, const std::string& gameId, float power, const std::string& mode, int version = 6) {
+    const wire::PvpRunObject run(gameId, {{"Wave", 1.5f}}, power, mode);
+    EXPECT_EQ(Send(as, "PUT", fmt::format("/runs/{}/{}", as.user.id, version), ToJson(run)).status, 200);
+  }
+
+  void UploadRank(const Session& as, float value) {
+    const std::string path = fmt::format("/leaderboards/{}/1/stars", as.user.id);
+    EXPECT_EQ(Send(as, "PUT", path, ToJson(wire::UserRankObject{.value = value})).status, 200);
+  }
+
+  std::vector<std::string> GamesFound(const Session& as, const std::string& search) {
+    std::vector<std::string> games;
+    for (const auto& run : Get<wire::GetOpponentsResponse>(as, "/opponents/6/" + search).runs)
+      games.push_back(run.gameId);
+    return games;
+  }
+
+  TemporaryFolder folder;
+  std::optional<GameServer> server{GameServer::Options{.dataDir = folder.path()}};
+  HttpClient client{{}};
+};
+
+TEST_F(GameServerTest, CreatesAUserAtFirstLoginAndKeepsNoSecretInTheClear) {
+  const Session first = Login("ann");
+  server.reset();
+  std::ostringstream file;
+  file << std::ifstream(folder.path() / "server.db").rdbuf();
+  EXPECT_THAT(file.str(), AllOf(HasSubstr(first.user.id), Not(HasSubstr("'s password")), Not(HasSubstr(first.token))));
+
+  server.emplace(GameServer::Options{.dataDir = folder.path()});
+  EXPECT_EQ(TryLogin("ann", "a guess").status, 401);
+  const Session second = Login("ann");
+  EXPECT_EQ(second.user.id, first.user.id);
+  EXPECT_NE(second.token, first.token);
+
+  EXPECT_EQ(Send(second, "GET", "/auth/logout").status, 200);
+  EXPECT_EQ(Send(second, "GET", "/users/" + first.user.id).status, 401);
+  EXPECT_EQ(Send(first, "GET", "/users/" + first.user.id).status, 200);
+}
+
+TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
+  auto other = std::async(std::launch::async, [this] { return Login("ann"); });
+  const std::string id = Login("ann").user.id;
+  EXPECT_THAT(id, Not(IsEmpty()));
+  EXPECT_EQ(other.get().user.id, id);
+}
+
+TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
+  const Session ann = Login("ann"), bob = Login("bob"), forger{.token = "made up"};
+  const std::string id = ann.user.id;
+  const std::string run = ToJson(wire::PvpRunObject({}, 100, "Ai1v1"));
+  const struct {
+    const Session& as;
+    std::string verb, path, body;
+    int status;
+  } cases[] = {
+      {bob, "PUT", "/users/" + id, R"({"name":"Hacked"})", 403},
+      {bob, "DELETE", "/users/" + id, "", 403},
+      {bob, "PUT", "/runs/" + id + "/6", run, 403},
+      {bob, "PUT", "/leaderboards/" + id + "/1/stars", R"({"value":1})", 403},
+      {forger, "GET", "/users/" + id, "", 401},
+      {forger, "GET", "/leaderboards/stars/1/1/3", "", 401},
+      {forger, "POST", "/auth/login", "{}", 400},
+      {ann, "GET", "/users/x'%20OR%20'1'='1", "", 404},
+      {ann, "GET", "/leaderboards/" + id + "/1/stars", "", 404},
+      {ann, "GET", "/nowhere", "", 404},
+      {ann, "GET", "/users/%zz", "", 400},
+      {ann, "GET", "/leaderboards/stars/1/1/99999999999", "", 400},
+      {ann, "GET", "/opponents/6/combat-power/nan/105/1/Player1v1", "", 400},
+      {ann, "PUT", "/users/" + id, "not json", 400},
+      {ann, "PUT", "/users/" + id, R"({"name":)" + std::string(30000, '[') + std::string(30000, ']') + "}", 400},
+      {ann, "PUT", "/users/" + id, ToJson(wire::UserObject::Data{std::string(100, 'x')}), 400},
+      {ann, "PUT", "/leaderboards/" + id + "/1/stars", R"({"value":1e300})", 400},
+      {ann, "PUT", "/runs/" + id + "/6", run + std::string(GameServer::kMaxBodyBytes, ' '), 413},
+  };
+  for (const auto& [as, verb, path, body, status] : cases) {
+    SCOPED_TRACE(verb + " " + path);
+    const HttpReply reply = Send(as, verb, path, body);
+    EXPECT_EQ(reply.status, status);
+    EXPECT_THAT(FromJson<wire::ErrorResponse>(reply.body).error, Not(IsEmpty()));
+  }
+  EXPECT_EQ(client.Send({"POST", server->url() + "/auth/login", {{"Content-Encoding", "gzip"}}, "{}"}).status, 411);
+
+  const auto seenByBob = Get<wire::UserObject>(bob, "/users/" + id);
+  EXPECT_EQ(seenByBob.data.name, "");
+  EXPECT_EQ(seenByBob.username, "");
+}
+
+TEST_F(GameServerTest, BoardsHaveUniquePositionsFromOne) {
+  const Session ann = Login("ann"), bob = Login("bob"), cy = Login("cy");
+  const auto empty = Get<wire::GetLeaderboardResponse>(ann, "/leaderboards/stars/1/1/0");
+  EXPECT_EQ(empty.total, 0);
+  EXPECT_THAT(empty.leaderboard, IsEmpty());
+
+  Send(bob, "PUT", "/users/" + bob.user.id, R"({"name":"Bob"})");
+  UploadRank(cy, 1);
+  UploadRank(bob, 57.123f);
+  UploadRank(ann, 57.123f);
+  UploadRank(bob, 57.123f);  // the same total again keeps its place
+  UploadRank(cy, 90);
+  const auto page = Get<wire::GetLeaderboardResponse>(ann, "/leaderboards/stars/1/2/50");
+  EXPECT_EQ(page.total, 3);
+  EXPECT_EQ(page.position, 3);
+  EXPECT_THAT(page.leaderboard, ElementsAre(testing::FieldsAre(bob.user.id, "Bob", 57.123f, 2),
+                                            testing::FieldsAre(ann.user.id, "", 57.123f, 3)));
+  EXPECT_EQ(Get<wire::GetLeaderboardResponse>(ann, "/leaderboards/stars/2/1/3").total, 0);
+
+  Send(cy, "DELETE", "/users/" + cy.user.id);
+  EXPECT_EQ(Get<wire::GetLeaderboardResponse>(ann, "/leaderboards/stars/1/-5/1").leaderboard.at(0).name, "Bob");
+}
+
+TEST_F(GameServerTest, PagesAreBounded) {
+  const Session ann = Login("ann");
+  SqlDatabase(folder.path() / "server.db").RunScript(R"(
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 1000)
+    INSERT INTO users SELECT i, i, '', i FROM n;
+    INSERT INTO ranks (id, user_id, board, version, type, value) SELECT id, id, 'stars', 1, '', 7 FROM users)");
+  const auto page = Get<wire::GetLeaderboardResponse>(ann, "/leaderboards/stars/1/-2147483648/2147483647");
+  EXPECT_EQ(page.total, 1001);
+  EXPECT_EQ(std::ssize(page.leaderboard), Store::kMaxPageRows);
+}
+
+TEST_F(GameServerTest, FindsOtherPlayersRunsOfTheSameFormat) {
+  const Session ann = Login("ann"), bob = Login("bob");
+  UploadRun(ann, "duel", 95, "Ai1v1");
+  UploadRun(ann, "duel", 95, "Ai1v1");  // a match uploaded twice is one run
+  UploadRun(ann, "rematch", 105, "Player1v1");
+  UploadRun(ann, "strong", 106, "Ai1v1");
+  UploadRun(ann, "old", 100, "Ai1v1", 5);
+  UploadRun(ann, "crowd", 100, "Ai1v3");
+  UploadRun(ann, "teams", 100, "Ai2v2");
+
+  EXPECT_THAT(GamesFound(bob, "combat-power/95/105/9/Player1v1"), UnorderedElementsAre("duel", "rematch"));
+  EXPECT_THAT(GamesFound(bob, "combat-power/95/105/1/Player1v1"), testing::SizeIs(1));
+  EXPECT_THAT(GamesFound(bob, "combat-power/95/105/-1/Player1v1"), IsEmpty());
+  EXPECT_THAT(GamesFound(bob, "combat-power/95/105/9/Player1v3"), ElementsAre("crowd"));
+  EXPECT_THAT(GamesFound(bob, "game-id/teams/Player2v2"), ElementsAre("teams"));
+  EXPECT_THAT(GamesFound(bob, "game-id/teams/Player1v3"), IsEmpty());
+  EXPECT_THAT(GamesFound(ann, "combat-power/95/105/9/Player1v1"), IsEmpty());
+
+  for (int i = 0; i < Store::kRunsPerUser; ++i) UploadRun(ann, fmt::format("later{}", i), 100, "Ai1v1");
+  EXPECT_THAT(GamesFound(bob, "game-id/teams/Player2v2"), IsEmpty());
+  EXPECT_THAT(GamesFound(bob, "combat-power/0/200/1000/Player1v1"), testing::SizeIs(Store::kMaxOpponents));
+}
+
+TEST_F(GameServerTest, AnswersTimeMediationAndProbeWithoutALogin) {
+  DeviceClock::Set(DateTime(2024, 3, 7, 9, 5, 2, DateTime::Kind::Utc).AddSeconds(0.023));
+  EXPECT_EQ(Get<wire::GetServerTimeResponse>({}, "/server-time").time, "2024-03-07T09:05:02.023Z");
+  EXPECT_THAT(Get<wire::MediationData>({}, "/api/mediation/1//").rewarded, ElementsAre("admob", "chartboost"));
+  EXPECT_EQ(Send({}, "GET", "/probe").status, 200);
+}
+
+TEST_F(GameServerTest, RefusesToStartOnATakenPortOrWithoutItsCertificate) {
+  const int port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
+  EXPECT_THROW(GameServer({.dataDir = folder.path(), .port = port}), std::runtime_error);
+  EXPECT_THROW(GameServer({.dataDir = folder.path(), .certificate = "none.pem", .privateKey = "none.key"}),
+               std::runtime_error);
+}
+
+}  // namespace
+}  // namespace voidlark::server
