@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/animation/register.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/builder.h"
@@ -8,6 +9,7 @@
 #include "platform/core/date_time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/register.h"
 #include "platform/scene/background.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
@@ -39,6 +41,8 @@ struct Engine::Systems {
 Engine::Engine(const Options& options) : systems_(std::make_unique<Systems>(options)) {
   registry().Add<AudioSource>();
   RegisterPhysics(registry());
+  RegisterRender(registry());
+  RegisterAnimation(registry());
   systems_->physics.ReadLayerMatrix();
 }
 
