@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/ui.h"
 
 namespace voidlark {
 
@@ -30,6 +31,7 @@ struct Engine::Systems {
   Registry registry;
   Input input;
   Audio audio;
+  Ui ui;
   Physics physics;
   Pool pool;
   Builder builder;
@@ -43,6 +45,7 @@ Engine::Engine(const Options& options) : systems_(std::make_unique<Systems>(opti
   RegisterPhysics(registry());
   RegisterRender(registry());
   RegisterAnimation(registry());
+  RegisterUi(registry());
   systems_->physics.ReadLayerMatrix();
 }
 
@@ -58,6 +61,7 @@ void Engine::Frame(float real_seconds) {
   if (Input::focus_changed()) s.world.SendFocus(Input::focused());
   s.background.Deliver();
   s.scenes.SwitchIfDue();
+  s.ui.HandleInput();
   while (s.world.BeginFixedStep()) {
     s.physics.Step();
     s.world.EndFixedStep();
