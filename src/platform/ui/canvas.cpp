@@ -64,7 +64,8 @@ void CollectElements(Purpose purpose, std::vector<UiElement>& elements) {
     const UiElement outside{.pose = holder ? CanvasPose(*holder) : Pose{}, .box = ParentBoxOf(root)};
     Collect(root, outside, purpose, elements);
   }
-  if (!std::ranges::is_sorted(elements, {}, &UiElement::order)) std::ranges::stable_sort(elements, {}, &UiElement::order);
+  if (!std::ranges::is_sorted(elements, {}, &UiElement::order))
+    std::ranges::stable_sort(elements, {}, &UiElement::order);
 }
 
 }  // namespace voidlark

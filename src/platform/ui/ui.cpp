@@ -73,7 +73,8 @@ void Ui::Press(Vec2 point) {
   touched_at_ = point;
   press_taken_ = static_cast<bool>(touched_);
   const Ref<Control> control = touched_ ? touched_->GetComponentInParent<Control>() : nullptr;
-  if (const Ref<ScrollView> view = touched_ ? touched_->GetComponentInParent<ScrollView>() : nullptr) view->velocity = 0;
+  if (const Ref<ScrollView> view = touched_ ? touched_->GetComponentInParent<ScrollView>() : nullptr)
+    view->velocity = 0;
   if (control != Ref<Control>(keyboard_owner_)) GiveKeyboard(nullptr);
   if (!control || !control->active_and_enabled()) return;
 

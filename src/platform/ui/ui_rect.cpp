@@ -89,7 +89,7 @@ void SetCanvasPosition(SceneObject& object, Vec2 position) {
 
 Rect Bounds(const Pose& pose, const Rect& box) {
   Rect bounds{pose.Apply(box.min), pose.Apply(box.min)};
-  for (const Vec2 corner : {box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+  for (const Vec2& corner : {box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
     const Vec2 point = pose.Apply(corner);
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }

@@ -10,7 +10,9 @@ namespace voidlark {
 class UiTest : public EngineTest {
  protected:
   /// `children` is a YAML list, indented by at least four spaces.
-  void LoadCanvas(const std::string& children) { LoadScene("- name: Canvas\n  from: ui/canvas\n  children:" + children); }
+  void LoadCanvas(const std::string& children) {
+    LoadScene("- name: Canvas\n  from: ui/canvas\n  children:" + children);
+  }
 
   static Vec2 MiddleOf(std::string_view name) { return ScreenRect(*Find(name)).center(); }
 
@@ -38,7 +40,8 @@ class UiTest : public EngineTest {
   /// Notes `name` in `heard` whenever the event fires.
   template <class... Args>
   void Listen(Event<Args...>& event, std::string name) {
-    event.Subscribe(Find("Canvas"), [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
+    event.Subscribe(Find("Canvas"),
+                    [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
   }
   std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
