@@ -27,7 +27,7 @@ class EngineTest : public testing::Test {
     Frames(1);
   }
   void AddScene(const std::string& name, const std::string& objects) {
-    Content::Get().Provide("scenes/" + name, "objects:\n" + objects);
+    Content::Get().Provide("scenes/" + name, "objects: " + std::string(objects.starts_with('[') ? "" : "\n") + objects);
   }
   void AddTemplate(const std::string& id, const std::string& yaml) { Content::Get().Provide("templates/" + id, yaml); }
 

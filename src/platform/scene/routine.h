@@ -25,9 +25,14 @@ inline Wait RealSeconds(float seconds) { return {Wait::Kind::Unscaled, Time::pre
 inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 /// Resumes after `LateUpdate`, in this frame if that is still to come.
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-/// Does not wait if the condition already holds. Capture only `this`, references, numbers and `Ref`s: GCC 12 destroys
-/// other captures twice when the lambda is written inside a `co_await`.
-inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
+/// Does not wait if the condition already holds.
+template <class Condition>
+Wait Until(Condition&& condition) {
+  static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                "GCC 12 destroys the captures of a lambda within a co_await twice: capture by reference, or name the "
+                "lambda on a line of its own");
+  return {Wait::Kind::Condition, 0, condition};
+}
 
 struct RoutineState;
 
@@ -80,7 +85,8 @@ class [[nodiscard]] Routine {
         P pending;
         auto await_resume() { return pending.result(); }
       };
-      return ResultAwaiter(await_transform(Until([pending] { return pending.done(); })), pending);
+      const auto done = [pending] { return pending.done(); };
+      return ResultAwaiter(await_transform(Until(done)), pending);
     }
 
     RoutineState* state = nullptr;

@@ -138,7 +138,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine in
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RoutineHandle other) {
-  return await_transform(Until([other] { return !other.running(); }));
+  const auto ended = [other] { return !other.running(); };
+  return await_transform(Until(ended));
 }
 
 }  // namespace voidlark

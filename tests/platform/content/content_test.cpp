@@ -16,7 +16,8 @@ TEST_F(ContentFormat, ExpressionsAndRepetition) {
       {"$(tables.birds[1].cost ?? max(len(tables.birds), 1))", "2"},
       {"\"$(2 <= 1 ? tables.birds[9] : 'safe')\"", "safe"},
       {"[{repeat: {count: 4, as: i, from: 1}, if: $(i != 2), item: $(i * i)}]", "[1, 9, 16]"},
-      {"[{repeat: {over: $tables.birds, as: bird, index: i}, let: {n: $(i + 1)}, $bird.name: $n}]", "[{lark: 1}, {kite: 2}]"},
+      {"[{repeat: {over: $tables.birds, as: bird, index: i}, let: {n: $(i + 1)}, $bird.name: $n}]",
+       "[{lark: 1}, {kite: 2}]"},
       {"[a, {splice: [b, c]}, {if: false}]", "[a, b, c]"},
   };
   for (const auto& [written, expected] : cases) EXPECT_EQ(Evaluate(Value::Parse(written, "case")).ToString(), expected);
@@ -83,7 +84,8 @@ TEST_F(ContentFormat, AMistakeNamesItsFileAndLineAndWhatWasExpected) {
   for (const auto& [line, message] : cases) {
     AddTemplate("faulty", std::string("name: Faulty\n") + line);
     const auto load = [] { LoadTemplate("faulty"); };
-    EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::StartsWith("templates/faulty.yaml:2: "), testing::HasSubstr(message))));
+    EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                          testing::StartsWith("templates/faulty.yaml:2: "), testing::HasSubstr(message))));
   }
 }
 

@@ -72,7 +72,8 @@ TEST_F(Life, AnExceptionCostsOnlyItsCallback) {
   next->on["Update"] = [next] { next->Tick(); };
   Frames(1);
   EXPECT_EQ(next->count, 1);
-  EXPECT_THAT(std::exchange(CaughtExceptions(), {}), testing::ElementsAre("Update of Probe on Faulty: used an empty reference to Probe"));
+  EXPECT_THAT(std::exchange(CaughtExceptions(), {}),
+              testing::ElementsAre("Update of Probe on Faulty: used an empty reference to Probe"));
 }
 
 TEST_F(Life, AnEventDispatchesOverASnapshotAndDropsDestroyedOwners) {
