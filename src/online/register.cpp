@@ -6,12 +6,13 @@
 #include "online/connection/connection_monitor.h"
 #include "online/connection/connection_monitor_pvp.h"
 #include "online/user/user_manager.h"
+#include "online/user/user_name.h"
 #include "platform/content/registry.h"
 
 namespace voidlark {
 
 void RegisterOnline(Registry& registry) {
-  registry.Add<API, UserManager, ServerTimeMonitor>();
+  registry.Add<API, UserManager, UserName, ServerTimeMonitor>();
   registry.Add<ConnectionMonitor, ConnectionMonitorPvp, checkInternet>();
 }
 

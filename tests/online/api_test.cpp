@@ -33,7 +33,8 @@ class ApiOverTheWire : public ApiTest, public testing::WithParamInterface<bool> 
   void SetUp() override {
     if (!GetParam()) return Connect();
     const TestCertificate own(data_folder.path() / "own", "IP:127.0.0.1");
-    secure.emplace(server::GameServer::Options{.dataDir = data_folder.path(), .certificate = own.certificate, .privateKey = own.key});
+    secure.emplace(server::GameServer::Options{
+        .dataDir = data_folder.path(), .certificate = own.certificate, .privateKey = own.key});
     Connect(secure->url(), own.certificate);
   }
 
@@ -59,7 +60,8 @@ TEST_P(ApiOverTheWire, ReachesEveryEndpoint) {
   BecomeSomeoneElse();
   EXPECT_EQ(Await(api().GetLeaderboard(board, 1, 1, 3)).value().leaderboard.at(0).value, 12.5f);
   EXPECT_EQ(Await(api().GetOpponentsByCombatPower(94.5f, 105, 1, "Player2v2")).value().runs.at(0).userId, ann);
-  EXPECT_EQ(Await(api().GetOpponentsByGameId(run.gameId, "Player2v2")).value().runs.at(0).data.waves.at(0).waveName, "Swarm");
+  EXPECT_EQ(Await(api().GetOpponentsByGameId(run.gameId, "Player2v2")).value().runs.at(0).data.waves.at(0).waveName,
+            "Swarm");
   EXPECT_EQ(Await(api().GetUser(ann)).value().data.name, "Änn");
   EXPECT_TRUE(Await(api().ResetUser(api().User->id)));
 
@@ -90,7 +92,10 @@ TEST_F(ApiTest, TrustsNoCertificateButTheRightOne) {
     const TestCertificate& shown;
     std::string trusted;
     bool accepted;
-  } cases[] = {{own, own.certificate, true}, {own, "", false}, {stranger, own.certificate, false}, {elsewhere, elsewhere.certificate, false}};
+  } cases[] = {{own, own.certificate, true},
+               {own, "", false},
+               {stranger, own.certificate, false},
+               {elsewhere, elsewhere.certificate, false}};
   for (const auto& [shown, trusted, accepted] : cases) {
     const server::GameServer secure({.dataDir = folder, .certificate = shown.certificate, .privateKey = shown.key});
     Connect(secure.url(), trusted);
@@ -189,7 +194,8 @@ TEST_F(ApiTest, ItsLogIsBoundedAndHoldsNoSecret) {
   APILogger::Save();
   const std::string log = ReadFile(APILogger::FilePath()).value();
   EXPECT_THAT(log, testing::StartsWith("[2024:3:7-9:5:2] line 2\n"));
-  EXPECT_THAT(log, testing::EndsWith("line 999\n[2024:3:7-9:5:2] Login requested\n[2024:3:7-9:5:2] Login successful\n"));
+  EXPECT_THAT(log,
+              testing::EndsWith("line 999\n[2024:3:7-9:5:2] Login requested\n[2024:3:7-9:5:2] Login successful\n"));
 }
 
 }  // namespace

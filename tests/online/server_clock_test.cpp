@@ -74,7 +74,8 @@ TEST_F(ServerClockTest, TheMenuOpensOnTheDevicesTimeWhateverTheServerDoes) {
   const ScriptedServer down([](const HttpRequest&) { return HttpReply{503, R"({"error":"down"})"}; });
   const ScriptedServer garbage([](const HttpRequest&) { return HttpReply{200, "\xff<html>"}; });
   const ScriptedServer dateless([](const HttpRequest&) { return HttpReply{200, R"({"time":"2024-13-45"})"}; });
-  for (const std::string& url : {std::string(kDeadServerUrl), silent.url(), down.url(), garbage.url(), dateless.url()}) {
+  for (const std::string& url :
+       {std::string(kDeadServerUrl), silent.url(), down.url(), garbage.url(), dateless.url()}) {
     DeviceClock::Set(DateTime::UtcNow().AddDays(1));
     Connect(url, "", 0.2f);
     EXPECT_TRUE(OpenMenu()->opened) << url;

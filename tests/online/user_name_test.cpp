@@ -11,7 +11,8 @@ namespace {
 class UserNameTest : public OnlineTest {
  protected:
   void OpenScreen(const std::string& fields = "{}") {
-    LoadScene("[{from: ui/canvas, children: [{from: online/name_screen, override: {Panel/NameEntry: {UserName: " + fields + "}}}]}]");
+    LoadScene("[{from: ui/canvas, children: [{from: online/name_screen, override: {Panel/NameEntry: {UserName: " +
+              fields + "}}}]}]");
   }
   static TextInput& Field() { return *The<TextInput>("NameInput"); }
 };
@@ -22,12 +23,15 @@ TEST_F(UserNameTest, ANewPlayerGetsARandomNameThatTheFiltersAllow) {
     Prefs::DeleteKey("UserName");
     Scenes::Load("Fixture");
     Frames(1);
-    EXPECT_THAT(Prefs::GetString("UserName"), testing::MatchesRegex("(Justin|Noah|Alex|Chris|Eve|Mia|Ruby|Ivy|Lucy|Lily)[1-9][0-9]{5}"));
+    EXPECT_THAT(Prefs::GetString("UserName"),
+                testing::MatchesRegex("(Justin|Noah|Alex|Chris|Eve|Mia|Ruby|Ivy|Lucy|Lily)[1-9][0-9]{5}"));
   }
 }
 
 TEST_F(UserNameTest, AFilterThatRejectsEveryNameDoesNotHangTheGame) {
-  OpenScreen("{filters: [{words: [har, leo, the, joe, jac, sam, fel, ada, bil, jus, noa, ale, chr, eve, mia, rub, ivy, luc, lil]}]}");
+  OpenScreen(
+      "{filters: [{words: [har, leo, the, joe, jac, sam, fel, ada, bil, jus, noa, ale, chr, eve, mia, rub, ivy, luc, "
+      "lil]}]}");
   EXPECT_TRUE(UserName::IsStored());
 }
 

@@ -42,7 +42,8 @@ class OnlineTest : protected OnlineSurroundings, public EngineTest {
     Background::Get().Finish(30);
     const std::scoped_lock lock(requests_mutex);
     std::vector<std::string> lines;
-    for (const HttpRequest& request : std::exchange(requests_seen, {})) lines.push_back(request.verb + " " + request.url);
+    for (const HttpRequest& request : std::exchange(requests_seen, {}))
+      lines.push_back(request.verb + " " + request.url);
     return lines;
   }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/text_input.h"
 
 #include "platform/input/input.h"
+#include "platform/text/text_units.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
@@ -8,15 +9,6 @@ namespace voidlark {
 namespace {
 
 constexpr float kCaretPeriod = 1;
-
-bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-
-int CharacterCount(std::string_view utf8) { return static_cast<int>(std::ranges::count_if(utf8, BeginsCharacter)); }
-
-std::string FirstCharacters(std::string_view utf8, int count) {
-  const auto end = std::ranges::find_if(utf8, [&](char byte) { return BeginsCharacter(byte) && count-- <= 0; });
-  return {utf8.begin(), end};
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ void TextInput::Describe(Type<TextInput>& type) {
 }
 
 void TextInput::SetText(std::string text) {
-  if (character_limit > 0) text = FirstCharacters(text, character_limit);
+  if (character_limit > 0) text = FirstTextUnits(text, character_limit);
   if (text == text_) return;
   text_ = text;
   Show();
@@ -56,7 +48,7 @@ void TextInput::EndEditing() {
 void TextInput::Update() {
   if (!editing_) return;
   if (!usable() || Input::KeyPressed(Key::Enter)) return EndEditing();
-  if (Input::KeyPressed(Key::Backspace)) SetText(FirstCharacters(text_, CharacterCount(text_) - 1));
+  if (Input::KeyPressed(Key::Backspace)) SetText(FirstTextUnits(text_, CountTextUnits(text_) - 1));
   if (!Input::typed_text().empty()) SetText(text_ + Input::typed_text());
   Show();
 }

@@ -13,7 +13,7 @@ class TextInput final : public Control {
  public:
   static void Describe(Type<TextInput>& type);
 
-  /// In characters; 0 sets no limit.
+  /// In text units, of which an emoji takes two; 0 sets no limit.
   int character_limit = 0;
   Ref<Text> label;
   /// Active while the line is empty and not being edited.
