@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/online_link.h"
 #include "app/options.h"
 #include "platform/engine.h"
 
@@ -14,6 +17,8 @@ class Game {
   Engine& engine() { return engine_; }
 
  private:
+  /// Above the engine so that it outlives the scenes.
+  std::optional<OnlineLink> online_;
   Engine engine_;
 };
 
