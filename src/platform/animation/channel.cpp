@@ -130,6 +130,10 @@ Channel::Channel(const std::string& name, const Value& where, const Reader& read
   }
   for (const auto& [known, own] : kObjectProperties) {
     if (known != property) continue;
+    // Deactivation puts every track back, which would switch the object straight on again.
+    if (own == &kActive && reader.self() && reader.self()->IsWithin(object)) {
+      where.Fail("expected a descendant; an animator hides its own object with an event");
+    }
     target_ = object;
     property_ = own;
     return;

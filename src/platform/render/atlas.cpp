@@ -15,7 +15,7 @@ namespace {
 
 /// Around each picture, so that its neighbours do not bleed in even at a quarter of its size.
 constexpr int kMargin = 4;
-/// Backdrops are taller than this and keep textures of their own.
+/// Backdrops are taller than this and keep textures of their own, with no margin and no mipmaps.
 constexpr int kTallestShared = 1400;
 constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kMissing{255, 0, 255, 255};
@@ -93,6 +93,12 @@ void Atlas::UploadAlone(Bitmap bitmap, Region& region) {
 }
 
 void Atlas::UploadPage(std::span<Piece> pieces) {
+  if (Piece& first = pieces.front(); first.bitmap.height > kTallestShared) {
+    const Vec2 size(first.bitmap.width, first.bitmap.height);
+    *first.region = Region::Of(device_.Upload(std::move(first.bitmap), /*shrinkable=*/false), size, {}, size);
+    return;
+  }
+
   glm::ivec2 size(0);
   for (const Piece& piece : pieces) {
     size = glm::max(size, piece.corner + glm::ivec2(WithMargins(piece.bitmap.width), WithMargins(piece.bitmap.height)));

@@ -125,6 +125,7 @@ TEST_F(AnimatorTest, ReportsMistakesWithTheirPlace) {
   const std::pair<std::string, std::string> cases[] = {{"A: {next: B}", "name of a state"},
                                                        {"A: {Leg x: 1}", "Leg"},
                                                        {"A: {lenght: 1}", "lenght"},
+{"A: {active: false}", "descendant"},
                                                        {"A: {Arm Sprite.order: 1}", "Sprite.order"},
                                                        {"A: {x: {1: 0, 0: 1}}", "order of time"},
                                                        {"A: {Arm image: no/such}", "no/such"},
