@@ -63,7 +63,9 @@ void Painter::DrawSliced(Picture picture, Rect box, Color tint, float border_sca
   if (!picture.sliced()) return Draw(picture, box, tint);
   const Picture::Slices& slices = picture.slices();
   const Vec2 low(slices.left, slices.bottom), high(slices.right, slices.top);
-  const Vec2 room = box.size() / glm::max(low + high, 1e-6f);
+  // Some of the middle always stays, or a gradient through it would turn into a seam.
+  const Vec2 least = glm::min((low + high) * 1.25f, picture.size());
+  const Vec2 room = box.size() / glm::max(least, 1e-6f);
   // Both directions shrink alike, so that round corners stay round.
   const float scale = std::min({border_scale, room.x, room.y});
   if (scale <= 0) return;

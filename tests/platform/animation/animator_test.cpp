@@ -25,8 +25,10 @@ class AnimatorTest : public EngineTest {
   /// Animates a copy of a template, so that every test also shows that tracks and events follow a copy.
   void Make(const std::string& states) {
     const std::string id = fmt::format("actor{}", ++made_);
-    AddTemplate(id, "Cues: {}\nchildren: [{name: Arm, at: [1, 2], Sprite: {image: effects/glow}}]\n"
-                    "Animator: {states: {" + states + "}}");
+    AddTemplate(id,
+                "Cues: {}\nchildren: [{name: Arm, at: [1, 2], Sprite: {image: effects/glow}}]\n"
+                "Animator: {states: {" +
+                    states + "}}");
     actor = Instantiate(LoadTemplate(id));
     animator = actor->GetComponent<Animator>();
     arm = actor->FindChild("Arm");
@@ -60,8 +62,9 @@ TEST_F(AnimatorTest, DrivesTracksAndPutsThemBack) {
 }
 
 TEST_F(AnimatorTest, FollowsTriggersAndFlags) {
-  Make("Idle: {on: {move: Moving}}, Moving: {on: {not move: Idle}}, Stage: {when: stage},"
-       "Hurt: {when: hit, length: 0.5, next: {queued: Moving}}");
+  Make(
+      "Idle: {on: {move: Moving}}, Moving: {on: {not move: Idle}}, Stage: {when: stage},"
+      "Hurt: {when: hit, length: 0.5, next: {queued: Moving}}");
   const auto state_after_a_frame = [&] { return Frames(1), animator->state(); };
   animator->SetBool("move", true);
   EXPECT_EQ(state_after_a_frame(), "Moving");
@@ -125,7 +128,7 @@ TEST_F(AnimatorTest, ReportsMistakesWithTheirPlace) {
   const std::pair<std::string, std::string> cases[] = {{"A: {next: B}", "name of a state"},
                                                        {"A: {Leg x: 1}", "Leg"},
                                                        {"A: {lenght: 1}", "lenght"},
-{"A: {active: false}", "descendant"},
+                                                       {"A: {active: false}", "descendant"},
                                                        {"A: {Arm Sprite.order: 1}", "Sprite.order"},
                                                        {"A: {x: {1: 0, 0: 1}}", "order of time"},
                                                        {"A: {Arm image: no/such}", "no/such"},

@@ -13,8 +13,9 @@ using DrawingTest = EngineTest;
 const std::string kCamera = "- {name: Camera, at: [0, 0, -10], Camera: {}}\n";
 
 TEST_F(DrawingTest, CameraConvertsPointsAndKnowsWhatItSees) {
-  LoadScene(kCamera + "- {name: Glow, Sprite: {image: effects/glow}}\n"
-                      "- {name: Preview, Camera: {depth: -1, texture_size: 64}}");
+  LoadScene(kCamera +
+            "- {name: Glow, Sprite: {image: effects/glow}}\n"
+            "- {name: Preview, Camera: {depth: -1, texture_size: 64}}");
   const Ref<Camera> camera = Camera::Main();
   ASSERT_EQ(camera->object().name(), "Camera");
   EXPECT_EQ(camera->ScreenToWorld({360, 0}), Vec2(0, 5));

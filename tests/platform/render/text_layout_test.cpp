@@ -17,8 +17,8 @@ TEST(TextLayout, TakesOnlyItsOwnTagsAndOnlyInRichText) {
 
 TEST(TextLayout, BreaksAtSpacesThenWithinWords) {
   const float width = WidthOf("mmm mmm");
-  const std::pair<const char*, int> cases[] = {{"", 1},       {"mmm mmm", 1}, {"mmm mmm mmm", 2}, {"mmm mmm   mmm mmm", 2},
-                                               {"a\n\nb", 3}, {"mmmmmmmmmmmmmm", 3}};
+  const std::pair<const char*, int> cases[] = {
+      {"", 1}, {"mmm mmm", 1}, {"mmm mmm mmm", 2}, {"mmm mmm   mmm mmm", 2}, {"a\n\nb", 3}, {"mmmmmmmmmmmmmm", 3}};
   for (const auto& [text, lines] : cases) {
     const TextLayout layout(text, {}, {width, 0});
     EXPECT_EQ(layout.line_count(), lines) << text;
