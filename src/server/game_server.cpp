@@ -18,7 +18,7 @@ constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& dataDir) {
-  std::filesystem::create_directories(dataDir);
+  if (std::filesystem::create_directories(dataDir)) permissions(dataDir, std::filesystem::perms::owner_all);
   return std::make_unique<Store>(dataDir / "server.db");
 }
 

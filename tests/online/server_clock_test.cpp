@@ -96,7 +96,7 @@ TEST_F(ServerClockTest, TheBlockingScreenLastsAsLongAsTheRefreshEvenIfThatFails)
   std::optional<SilentServer> silent(std::in_place);
   Connect(silent->url());
   Refocus();
-  for (int i = 0; i < 30; ++i) engine.Frame();
+  for (int i = 0; i < 30; ++i) engine.Frame();  // without waiting for the reply
   EXPECT_TRUE(Find("BlockingScreen"));
 
   silent.reset();

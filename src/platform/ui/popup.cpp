@@ -13,6 +13,7 @@ constexpr float kPopScale = 0.85f;
 void Popup::Describe(Type<Popup>& type) {
   type.Field("entrance", &Popup::entrance);
   type.Field("seconds", &Popup::seconds);
+  type.Field("delay", &Popup::delay);
   type.Field("sound", &Popup::sound);
   type.Field("close", &Popup::close);
   type.Field("confirm", &Popup::confirm);
@@ -31,7 +32,7 @@ void Popup::LateUpdate() {
 }
 
 void Popup::Dress(UiElement& element) const {
-  const auto age = static_cast<float>(Time::precise_unscaled_now() - shown_at_);
+  const auto age = std::max(static_cast<float>(Time::precise_unscaled_now() - shown_at_) - delay, 0.f);
   if (entrance == Entrance::None || age >= seconds) return;
   const float left = std::pow(1 - age / seconds, 3.f);
   element.tint.a *= 1 - left;

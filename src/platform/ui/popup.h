@@ -16,6 +16,8 @@ class Popup final : public Widget {
 
   Entrance entrance = Entrance::Pop;
   float seconds = 0.2f;
+  /// It stays unseen for this long first: for what is mostly gone again at once.
+  float delay = 0;
   AudioClip sound;
   /// What its close and confirm buttons do. Paths in them start at the window, not at the button.
   AuthoredEvent<> close, confirm;
