@@ -1,0 +1,108 @@
+// Prints each performance budget as a ratio within this run, or as a count, so that the machine's speed drops out.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "bench/allocations.h"
+#include "bench/barrage.h"
+
+namespace voidlark::bench {
+namespace {
+
+constexpr int kWarmUpFrames = 600;
+constexpr int kMeasuredFrames = 600;
+constexpr int kRepetitions = 7;
+
+using MakeBarrage = std::unique_ptr<Barrage> (*)(int bullets);
+
+void PlayFrames(benchmark::State& state, MakeBarrage make, int bullets) {
+  Random::Seed(1);
+  const std::unique_ptr<Barrage> barrage = make(bullets);
+  for (int i = 0; i < kWarmUpFrames; ++i) barrage->Frame();
+
+  const int64_t hits_before = barrage->hits();
+  int64_t allocations = 0;
+  for ([[maybe_unused]] auto frame : state) {
+    const int64_t before = AllocationCount();
+    barrage->Frame();
+    allocations += AllocationCount() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["hits"] = static_cast<double>(barrage->hits() - hits_before);
+}
+
+/// Keeps each case's quickest repetition: the one that the rest of the machine disturbed least.
+class Quickest : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      Run& best = runs_.try_emplace(run.run_name.function_name, run).first->second;
+      if (run.GetAdjustedCPUTime() < best.GetAdjustedCPUTime()) best = run;
+    }
+  }
+
+  double microseconds(const std::string& name) const { return runs_.at(name).GetAdjustedCPUTime(); }
+  double counter(const std::string& name, const std::string& counter) const { return runs_.at(name).counters.at(counter); }
+
+ private:
+  std::map<std::string, Run> runs_;
+};
+
+struct Case {
+  const char* name;
+  MakeBarrage make;
+  int bullets;
+};
+constexpr Case kBare{"bare array, 2,000 bullets", MakeBareBarrage, 2000};
+constexpr Case kBusy{"engine, 2,000 bullets", MakeEngineBarrage, 2000};
+constexpr Case kCrowded{"engine, 8,000 bullets", MakeEngineBarrage, 8000};
+
+struct Budget {
+  const char* what;
+  double measured, limit;
+};
+
+bool MeetsBudgets() {
+  constexpr std::array kCases{kBare, kBusy, kCrowded};
+  for (const Case& c : kCases) {
+    benchmark::RegisterBenchmark(c.name, PlayFrames, c.make, c.bullets)
+        ->Iterations(kMeasuredFrames)
+        ->Repetitions(kRepetitions)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  Quickest results;
+  benchmark::RunSpecifiedBenchmarks(&results);
+  for (const Case& c : kCases) {
+    fmt::print("{:<28}{:7.1f} us and {:.0f} hits a frame\n", c.name, results.microseconds(c.name),
+               results.counter(c.name, "hits") / kMeasuredFrames);
+  }
+
+  const Budget budgets[] = {
+      {"a frame of 2,000 bullets against the bare array", results.microseconds(kBusy.name) / results.microseconds(kBare.name), 4},
+      {"a frame of 8,000 bullets against 2,000", results.microseconds(kCrowded.name) / results.microseconds(kBusy.name), 5},
+      {"heap allocations in 600 steady frames", results.counter(kBusy.name, "allocations"), 0},
+  };
+  size_t met = 0;
+  for (const auto& [what, measured, limit] : budgets) {
+    met += measured <= limit;
+    fmt::print("{:<7}{}: {:.3g} (at most {})\n", measured <= limit ? "met" : "MISSED", what, measured, limit);
+  }
+  fmt::print("{} of {} budgets met\n", met, std::size(budgets));
+  return met == std::size(budgets);
+}
+
+}  // namespace
+}  // namespace voidlark::bench
+
+int main(int, char** argv) try {
+  // Interleaved, the cases share whatever else the machine is doing.
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::array arguments{argv[0], +interleave};
+  int count = arguments.size();
+  benchmark::Initialize(&count, arguments.data());
+  return voidlark::bench::MeetsBudgets() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "voidlark-bench: {}\n", error.what());
+  return EXIT_FAILURE;
+}

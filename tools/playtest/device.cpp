@@ -1,0 +1,95 @@
+#include "playtest/device.h"
+
+#include "app/game.h"
+#include "platform/core/random.h"
+#include "platform/net/reachability.h"
+#include "platform/render/window.h"
+#include "platform/scene/background.h"
+#include "platform/scene/guarded.h"
+#include "platform/services/ad_supply.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/ui.h"
+
+namespace voidlark::playtest {
+namespace {
+
+constexpr float kRequestPatienceSeconds = 60;
+
+void FailOnCaughtException() {
+  if (!CaughtExceptions().empty()) throw std::runtime_error("the frame loop caught: " + CaughtExceptions().front());
+}
+
+}  // namespace
+
+Device::Device(Options options, uint64_t seed) : options_(std::move(options)), seed_(seed) {
+  // The same time and zone everywhere, so that a script plays alike on every day and machine.
+  setenv("TZ", "UTC", 1);
+  tzset();
+  Restore({.clock = DateTime(2027, 3, 1, 12)});
+}
+
+Device::~Device() = default;
+
+Device::State Device::state() const {
+  return {DateTime::UtcNow(), Reachability::IsSwitchedOn(), AdSupply::IsSwitchedOn(), launches_};
+}
+
+void Device::Restore(const State& state) {
+  DeviceClock::Set(state.clock);
+  Reachability::Switch(state.network);
+  AdSupply::Switch(state.ads);
+  launches_ = state.launches;
+}
+
+void Device::Launch() {
+  ++launches_;
+  Random::Seed(seed());
+  game_ = std::make_unique<Game>(options_);
+  Frame();
+}
+
+void Device::Quit() {
+  window_.reset();
+  game_.reset();
+  FailOnCaughtException();
+}
+
+bool Device::closing() const { return game_->engine().quit_requested(); }
+void Device::RefuseToClose() { game_->engine().CancelQuit(); }
+
+void Device::Frame() {
+  if (!Background::Get().Finish(kRequestPatienceSeconds)) throw std::runtime_error("work in the background never finished");
+  game_->engine().Frame();
+  FailOnCaughtException();
+}
+
+void Device::Play(float seconds) {
+  PlayUntil([] { return false; }, seconds);
+}
+
+bool Device::PlayUntil(const std::function<bool()>& holds, float seconds) {
+  for (int frames_left = RoundToInt(seconds / Time::kFrameSeconds); !holds(); --frames_left) {
+    if (frames_left <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Device::WithProfile(const std::function<void()>& use) {
+  if (running()) return use();
+  const DataFolder folder(options_.data_dir);
+  const Prefs prefs(DataFolder::Path());
+  // Opening it has mended it, so the game would never learn of the damage.
+  if (const auto notice = Prefs::TakeNotice()) throw std::runtime_error(*notice);
+  use();
+}
+
+void Device::SaveScreenshot(const std::filesystem::path& file) {
+  if (!window_) window_ = std::make_unique<Window>(Window::Options{.offscreen = true});
+  create_directories(absolute(file).parent_path());
+  window_->SaveScreenshot(file, [](Painter& painter) { Ui::Get().Draw(painter); });
+  FailOnCaughtException();
+}
+
+}  // namespace voidlark::playtest

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/options.h"
+#include "platform/core/date_time.h"
+
+namespace voidlark {
+class Game;
+class Window;
+}  // namespace voidlark
+
+namespace voidlark::playtest {
+
+/// The simulated machine that a script plays on, and the game while it runs there.
+class Device {
+ public:
+  /// What the machine keeps from one launch to the next, besides its files.
+  struct State {
+    DateTime clock;
+    bool network = true;
+    bool ads = true;
+    int launches = 0;
+  };
+
+  Device(Options options, uint64_t seed);
+  ~Device();
+
+  State state() const;
+  void Restore(const State& state);
+  /// Differs from launch to launch, as a real one does.
+  uint64_t seed() const { return seed_ * 1000 + launches_; }
+
+  void Launch();
+  void Quit();
+  bool running() const { return game_ != nullptr; }
+  /// The game has asked for its window to be closed.
+  bool closing() const;
+  /// Plays on as if it had not.
+  void RefuseToClose();
+
+  /// Throws if the frame loop caught an exception.
+  void Frame();
+  void Play(float seconds);
+  /// False if the seconds ran out first. Plays no frame if it holds already.
+  bool PlayUntil(const std::function<bool()>& holds, float seconds);
+
+  /// Lets `use` reach `Prefs`, whether the game runs or not.
+  void WithProfile(const std::function<void()>& use);
+  void SaveScreenshot(const std::filesystem::path& file);
+
+ private:
+  const Options options_;
+  const uint64_t seed_;
+  int launches_ = 0;
+  std::unique_ptr<Game> game_;
+  /// Opened for the first screenshot.
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace voidlark::playtest
