@@ -4,6 +4,7 @@ pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_ttf openal sndfile yaml-cpp sqlite3 libcurl openssl spdlog)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 openssl spdlog)
 find_library(BOX2D box2d REQUIRED)
+find_library(BENCHMARK benchmark REQUIRED)
 find_library(FMT fmt REQUIRED)
 
 # What any folder may use; glm, JSON and CLI11 are header-only.

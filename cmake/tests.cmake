@@ -4,9 +4,17 @@ include(GoogleTest)
 voidlark_sources(test_sources tests)
 add_executable(voidlark-tests ${test_sources})
 target_include_directories(voidlark-tests PRIVATE tests)
-target_link_libraries(voidlark-tests PRIVATE voidlark_game machine_libraries server_libraries GTest::gmock_main)
+target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries GTest::gmock_main)
 target_precompile_headers(voidlark-tests PRIVATE ${VOIDLARK_PRECOMPILED_HEADERS} <gmock/gmock.h>)
 # One process a test, so that no static of the game carries over.
 gtest_discover_tests(voidlark-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 
 add_test(NAME content COMMAND voidlark-check)
+
+file(GLOB_RECURSE playtests CONFIGURE_DEPENDS tests/playtests/*.play)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
+foreach(script IN LISTS playtests)
+  cmake_path(GET script STEM name)
+  add_test(NAME play.${name} COMMAND voidlark-playtest ${script} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
+endforeach()

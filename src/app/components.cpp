@@ -1,9 +1,14 @@
 #include "app/components.h"
 
+#include "app/profile_notices.h"
 #include "online/register.h"
+#include "platform/content/registry.h"
 
 namespace voidlark {
 
-void RegisterGameComponents(Registry& registry) { RegisterOnline(registry); }
+void RegisterGameComponents(Registry& registry) {
+  registry.Add<ProfileNotices>();
+  RegisterOnline(registry);
+}
 
 }  // namespace voidlark

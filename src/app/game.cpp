@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "app/settings_file.h"
+#include "platform/scene/objects.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/data_folder.h"
 
@@ -13,6 +14,7 @@ Game::Game(const Options& options) : engine_({.data_folder = options.data_dir, .
   auto online = settings.Read<OnlineSettings>("online");
   if (!options.server.empty()) online.server = options.server;
   online_.emplace(online, DataFolder::Path());
+  Instantiate(LoadTemplate("app/profile_notices"));
   Scenes::Load("Startup");
 }
 

@@ -34,6 +34,7 @@ class Engine : public Singleton<Engine> {
 
   /// Asks the main loop to end after this frame.
   static void Quit() { Get().quit_requested_ = true; }
+  void CancelQuit() { quit_requested_ = false; }
   bool quit_requested() const { return quit_requested_; }
 
  private:

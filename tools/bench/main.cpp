@@ -43,7 +43,9 @@ class Quickest : public benchmark::BenchmarkReporter {
   }
 
   double microseconds(const std::string& name) const { return runs_.at(name).GetAdjustedCPUTime(); }
-  double counter(const std::string& name, const std::string& counter) const { return runs_.at(name).counters.at(counter); }
+  double counter(const std::string& name, const std::string& counter) const {
+    return runs_.at(name).counters.at(counter);
+  }
 
  private:
   std::map<std::string, Run> runs_;
@@ -79,8 +81,10 @@ bool MeetsBudgets() {
   }
 
   const Budget budgets[] = {
-      {"a frame of 2,000 bullets against the bare array", results.microseconds(kBusy.name) / results.microseconds(kBare.name), 4},
-      {"a frame of 8,000 bullets against 2,000", results.microseconds(kCrowded.name) / results.microseconds(kBusy.name), 5},
+      {"a frame of 2,000 bullets against the bare array",
+       results.microseconds(kBusy.name) / results.microseconds(kBare.name), 4},
+      {"a frame of 8,000 bullets against 2,000", results.microseconds(kCrowded.name) / results.microseconds(kBusy.name),
+       5},
       {"heap allocations in 600 steady frames", results.counter(kBusy.name, "allocations"), 0},
   };
   size_t met = 0;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace voidlark::playtest {
 namespace {

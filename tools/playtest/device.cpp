@@ -59,7 +59,8 @@ bool Device::closing() const { return game_->engine().quit_requested(); }
 void Device::RefuseToClose() { game_->engine().CancelQuit(); }
 
 void Device::Frame() {
-  if (!Background::Get().Finish(kRequestPatienceSeconds)) throw std::runtime_error("work in the background never finished");
+  if (!Background::Get().Finish(kRequestPatienceSeconds))
+    throw std::runtime_error("work in the background never finished");
   game_->engine().Frame();
   FailOnCaughtException();
 }

@@ -22,7 +22,8 @@ Vec2 CenterOf(const Control& control) { return ScreenRect(control.object()).cent
 std::vector<Ref<Control>> ControlsCalled(const Word& target) {
   std::vector<Ref<Control>> controls = VisibleControls(Scrolled::Anywhere);
   std::erase_if(controls, [&](const Ref<Control>& control) {
-    return target.quoted ? CaptionOf(*control) != target.text : !("/" + control->object().path()).ends_with("/" + target.text);
+    return target.quoted ? CaptionOf(*control) != target.text
+                         : !("/" + control->object().path()).ends_with("/" + target.text);
   });
   std::ranges::reverse(controls);
   return controls;
@@ -118,7 +119,8 @@ std::optional<std::string> TapControl(Device& device, const Word& target, float 
   do {
     std::vector<Ref<Control>> controls = ControlsCalled(target);
     std::erase_if(controls, [](const Ref<Control>& control) { return !control->usable(); });
-    const auto in_reach = std::ranges::find_if(controls, [](const Ref<Control>& c) { return TapPointOf(*c).has_value(); });
+    const auto in_reach =
+        std::ranges::find_if(controls, [](const Ref<Control>& c) { return TapPointOf(*c).has_value(); });
 
     if (in_reach != controls.end()) {
       const Ref<Control> control = *in_reach;

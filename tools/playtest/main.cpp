@@ -12,7 +12,8 @@ int main(int argc, char** argv) try {
   uint64_t seed = 1;
   std::filesystem::path script;
   CLI::App app("Plays the game from a script, without a display. See docs/playtests.md.", "voidlark-playtest");
-  app.add_option("--data-dir", options.data_dir, "Where the profile is kept (default: a temporary folder)")->type_name("DIR");
+  app.add_option("--data-dir", options.data_dir, "Where the profile is kept (default: a temporary folder)")
+      ->type_name("DIR");
   app.add_option("--seed", seed, "The same script and seed give the same run")->type_name("N");
   app.add_option("--server", options.server, "The game server (default: a built-in one)")->type_name("URL");
   app.add_flag("--developer", options.developer, "Switch on the cheats and developer tools");

@@ -16,8 +16,9 @@ std::string Quoted(std::string_view text) { return fmt::format("{:?}", text); }
 std::string DescribeControl(const Control& control) {
   const std::string caption = CaptionOf(control);
   const Vec2 center = ScreenRect(control.object()).center();
-  return fmt::format("  control {}{} at {:.0f} {:.0f}{}{}\n", control.object().name(), caption.empty() ? "" : " " + Quoted(caption),
-                     center.x, center.y, control.usable() ? "" : ", disabled", TapPointOf(control) ? "" : ", covered");
+  return fmt::format("  control {}{} at {:.0f} {:.0f}{}{}\n", control.object().name(),
+                     caption.empty() ? "" : " " + Quoted(caption), center.x, center.y,
+                     control.usable() ? "" : ", disabled", TapPointOf(control) ? "" : ", covered");
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ std::string DescribeControl(const Control& control) {
 std::vector<std::string> ShownTexts() {
   std::vector<std::string> texts;
   for (const Ref<WorldText>& label : FindAllOfType<WorldText>()) {
-    if (!label->text.empty() && label->IsVisible()) texts.push_back(label->rich ? StripTags(label->text) : label->text);
+    if (!label->text.empty() && label->visible()) texts.push_back(label->rich ? StripTags(label->text) : label->text);
   }
   for (const Ref<Text>& label : VisibleTexts()) texts.push_back(label->plain_text());
   return texts;
@@ -33,7 +34,8 @@ std::vector<std::string> ShownTexts() {
 
 // TODO: the game state, once there is one.
 std::string DescribeScreen() {
-  std::string description = fmt::format("scene {}, {:.1f} s after launch\n", Scenes::active_name(), Time::unscaled_now());
+  std::string description =
+      fmt::format("scene {}, {:.1f} s after launch\n", Scenes::active_name(), Time::unscaled_now());
   for (const std::string& text : ShownTexts()) description += fmt::format("  text {}\n", Quoted(text));
   for (const Ref<Control>& control : VisibleControls()) description += DescribeControl(*control);
   return description;

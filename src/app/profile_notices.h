@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace voidlark {
+
+class Text;
+
+/// Tells the player, in any scene, that the profile was damaged or cannot be saved. It takes no taps and leaves by
+/// itself, as it may come in the middle of a fight.
+class ProfileNotices : public Component {
+ public:
+  static void Describe(Type<ProfileNotices>& type);
+
+  Ref<SceneObject> panel;
+  Ref<Text> message;
+  float seconds = 8;
+
+ private:
+  void Awake() override { KeepAcrossLoads(object()); }
+  void Update() override;
+
+  double shown_until_ = 0;
+};
+
+}  // namespace voidlark
