@@ -31,12 +31,15 @@ class Collider : public Component {
   void OnDisable() override;
 
  private:
+  friend class Contacts;
   friend class Physics;
 
   virtual void Place(const Pose& pose, Shape& shape) const = 0;
 
   /// Its place among the enabled colliders.
   int slot_ = -1;
+  /// The head of the chain through this step's contacts that it is a side of. Each step links it anew.
+  int first_contact_ = -1;
 };
 
 /// Under an uneven scale it stays round, at the larger of the two.

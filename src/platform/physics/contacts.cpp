@@ -52,8 +52,17 @@ void Contacts::Merge() {
   found_.clear();
 }
 
+void Contacts::Link() {
+  for (int index = static_cast<int>(current_.size()); index-- > 0;) {
+    Contact& contact = current_[index];
+    contact.next_of_a = std::exchange(contact.a->first_contact_, index);
+    contact.next_of_b = std::exchange(contact.b->first_contact_, index);
+  }
+}
+
 void Contacts::Dispatch() {
   Merge();
+  Link();
   for (Contact& contact : current_) {
     if (contact.state == State::Parted) End(contact);
   }
@@ -70,9 +79,10 @@ void Contacts::Dispatch() {
   }
 }
 
-void Contacts::Break(const Collider& collider) {
-  for (Contact& contact : current_) {
-    if (contact.a != &collider && contact.b != &collider) continue;
+void Contacts::Break(Collider& collider) {
+  for (int index = std::exchange(collider.first_contact_, -1); index >= 0;) {
+    Contact& contact = current_[index];
+    index = contact.a == &collider ? contact.next_of_a : contact.next_of_b;
     switch (contact.state) {
       case State::New: contact.state = State::Over; break;
       case State::Entering: contact.state = State::BrokenWhileEntering; break;

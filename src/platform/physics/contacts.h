@@ -22,7 +22,7 @@ class Contacts {
   /// Compares this step's overlaps with the last one's, and sends the calls, oldest colliders first.
   void Dispatch();
   /// Ends a collider's contacts at once, while both sides still exist.
-  void Break(const Collider& collider);
+  void Break(Collider& collider);
 
  private:
   enum class State { New, Entering, BrokenWhileEntering, Touching, Parted, Over };
@@ -31,9 +31,11 @@ class Contacts {
     std::pair<uint64_t, uint64_t> serials;
     Collider *a, *b;
     State state;
+    int next_of_a = -1, next_of_b = -1;
   };
 
   void Merge();
+  void Link();
   static void End(Contact& contact);
 
   // Sorted by serial numbers. Only `Merge` resizes them, so a callback never moves the contact that it came from.

@@ -58,13 +58,12 @@ void Physics::Add(Collider& collider) {
 
 void Physics::Remove(Collider& collider) {
   Entry& entry = entries_[collider.slot_];
-  const bool has_touched = entry.has_touched;
   DropProxy(entry);
   entry = entries_.back();
   entry.collider->slot_ = collider.slot_;
   entries_.pop_back();
   collider.slot_ = -1;
-  if (has_touched) contacts_.Break(collider);
+  contacts_.Break(collider);
 }
 
 void Physics::DropProxy(Entry& entry) {
@@ -94,6 +93,7 @@ Physics::LayerMatrix Physics::PlaceShapes() {
       entry.layer = object.layer().index;
     }
     entry.collider->Place(object.pose(), entry.shape);
+    entry.collider->first_contact_ = -1;
     ++counts[entry.layer];
   }
 
@@ -128,7 +128,6 @@ void Physics::Search(Entry& entry, uint32_t layers) {
       // Within one layer each pair comes up twice.
       if (layer == entry.layer && other.serial <= entry.serial) return;
       if (!entry.shape.Overlaps(other.shape) || &entry.collider->object() == &other.collider->object()) return;
-      entry.has_touched = other.has_touched = true;
       contacts_.Found({entry.collider, entry.serial}, {other.collider, other.serial});
     };
     Visitor<decltype(test)> visitor{test};

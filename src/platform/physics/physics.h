@@ -35,7 +35,6 @@ class Physics : public Singleton<Physics> {
     uint64_t serial;
     int layer = 0;
     int proxy = -1;  ///< Its leaf in its layer's tree, if it has one.
-    bool has_touched = false;
     Shape shape;
   };
   const std::vector<Entry>& entries() const { return entries_; }

@@ -88,6 +88,16 @@ TEST_F(PhysicsTest, AnObjectRemovedByAContactGetsNoMore) {
   EXPECT_THAT(Step(), ElementsAre("foe+first", "first+foe", "first-foe"));
 }
 
+TEST_F(PhysicsTest, AVanishingColliderLeavesEverythingItTouched) {
+  Make("older", "enemy");
+  const auto shot = Make("shot", "playerBullet");
+  Make("younger", "enemy");
+  Make("other", "playerBullet");
+  Step();
+  DestroyImmediate(shot);
+  EXPECT_THAT(Step(), ElementsAre("older-shot", "younger-shot"));
+}
+
 TEST_F(PhysicsTest, AColliderSwitchedOffAndOnStartsAfresh) {
   Make("foe", "enemy");
   const auto shot = Make("shot", "playerBullet");
