@@ -11,10 +11,19 @@ gtest_discover_tests(voidlark-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 
 add_test(NAME content COMMAND voidlark-check)
 
-file(GLOB_RECURSE playtests CONFIGURE_DEPENDS tests/playtests/*.play)
+# Scripts in a folder named "long" run only in ./test --full; those in one named "developer" get the cheat switch.
+file(GLOB_RECURSE playtests CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/playtests/*.play)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
 foreach(script IN LISTS playtests)
   cmake_path(GET script STEM name)
-  add_test(NAME play.${name} COMMAND voidlark-playtest ${script} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
+  set(options)
+  if(script MATCHES "/developer/")
+    set(options --developer)
+  endif()
+  add_test(NAME play.${name} COMMAND voidlark-playtest ${options} ${CMAKE_SOURCE_DIR}/${script}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
+  if(script MATCHES "/long/")
+    set_tests_properties(play.${name} PROPERTIES LABELS long TIMEOUT 3600)
+  endif()
 endforeach()
