@@ -59,8 +59,9 @@ class gameSkills : public Component, public ISingleton {
   int enemySpeedMultiplier_Index = 0;       float defaultEnemySpeedMultiplier = 1;       Steps enemySpeedMultiplier{};       float actualEnemySpeedMultiplier = 0;
   // clang-format on
 
+  SceneObject& gameObject() const override { return object(); }
   void InitializeInstance() override;
-  /// Reads the levels, and works out the values as soon as the remote configuration is there.
+  /// The same as `getActualSkillsValue`, creating the remote configuration if need be.
   void Restart();
   /// Reads the stored levels; a missing key leaves its level as it was.
   void getuserIndex();

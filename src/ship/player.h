@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "online/pvp/i_pvp_unit.h"
 #include "ship/item_count.h"
 #include "ship/player_boosters.h"
 #include "ship/weapons/weapon_level_source.h"
@@ -12,11 +13,14 @@ namespace voidlark {
 class InGameUiInventory;
 class PvpUserWidget;
 class shipData;
+namespace wire {
 struct PvpRunObject;
+}
 
 /// The ship that the player flies; one lives in each play scene. It carries the body of every ship type and shows one.
-/// player_lives.cpp holds what a hit does to it, and player_pickups.cpp what a pickup does.
-class Player : public PlayerBoosters, public IWeaponLevelSource {
+/// player_lives.cpp holds what a hit does to it, player_pickups.cpp what a pickup does, and player_duel.cpp its part
+/// in a duel.
+class Player : public PlayerBoosters, public IWeaponLevelSource, public IPvpUnit {
  public:
   static void Describe(Type<Player>& type);
 
@@ -72,8 +76,8 @@ class Player : public PlayerBoosters, public IWeaponLevelSource {
   Ref<SceneObject> shieldObject, shieldTimerObject;
   Ref<SceneObject> playerDieEffect;
 
-  bool IsAlive() const { return Lives > 0; }
-  bool IsDead() const { return !IsAlive(); }
+  bool IsAlive() const override { return Lives > 0; }
+  bool IsDead() const override { return !IsAlive(); }
   void setLife(int lives) { Lives = lives; }
   bool SustainAllowed() const;
   void Sustain();
@@ -110,18 +114,25 @@ class Player : public PlayerBoosters, public IWeaponLevelSource {
   void ChangeStypeGun(int code);
 
   // As a unit of a PvP match
-  int Team = 0;
   float waveTimePassed = 0;
   Ref<PvpUserWidget> pvpUserWidget;
-  std::shared_ptr<PvpRunObject> pvpRun;
+  std::shared_ptr<wire::PvpRunObject> pvpRun;
 
-  bool IsLocalPlayer() const { return true; }
-  bool IsFinished() const;
-  int CurrentWaveIndex() const;
-  float CurrentWaveTime() const { return waveTimePassed; }
+  std::string name() const override { return object().name(); }
+  bool IsLocalPlayer() const override { return true; }
+  bool IsFinished() const override;
+  int CurrentWaveIndex() const override;
+  float CurrentWaveTime() const override { return waveTimePassed; }
+  int Team() const override { return team_; }
+  void SetTeam(int team) override { team_ = team; }
+  bool ContainsUnit(const IPvpUnit& unit) const override { return &unit == this; }
   bool GameOver() const;
   bool IsReady() const;
-  // TODO: the PvP match, which also makes this an `IPvpUnit`. Until then there is no run to upload.
+  // TODO: these come with the duels.
+  void OnUnitVictory(bool /*showResults*/, PvpResultID) override {}
+  void OnUnitDefeat(bool /*showResults*/) override {}
+  void MarkLeader() override {}
+  void UnmarkLeader() override {}
   void UploadPVP() {}
 
  private:
@@ -162,6 +173,7 @@ class Player : public PlayerBoosters, public IWeaponLevelSource {
 
   /// The skills had to be made here, so what woke before them has to start over.
   bool missingComponens = false;
+  int team_ = 0;
 };
 
 }  // namespace voidlark

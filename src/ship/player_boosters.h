@@ -57,6 +57,7 @@ class PlayerBoosters : public Component {
   void RunBoosterClock();
   void OnFingerDown();
   void OnFingerUp();
+  void Resume();
   void ShowRunning(bool running);
   void ShowShareLeft(float share);
   void RetireButton();

@@ -67,6 +67,7 @@ class CasterPatternPingPong : public SweepPattern {
 class CasterPatternPingPongTracker : public CasterPatternPingPong {
   /// What one muzzle is following.
   struct Lock {
+    bool held = false;
     Ref<MoveEnemy> Target;
     float cooldownLeft = 0;
   };
