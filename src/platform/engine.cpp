@@ -14,6 +14,7 @@
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/ui.h"
@@ -27,6 +28,7 @@ struct Engine::Systems {
 
   DataFolder data_folder;
   Prefs prefs{DataFolder::Path()};
+  Services services;
   Content content;
   Registry registry;
   Input input;

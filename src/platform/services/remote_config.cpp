@@ -1,0 +1,24 @@
+#include "platform/services/remote_config.h"
+
+#include "platform/content/codec.h"
+#include "platform/services/answer_later.h"
+
+namespace voidlark {
+
+RemoteValue RemoteValue::FromContent(const Value& value) {
+  const std::string text = Reader().Read<std::string>(value);
+  if (text == "true" || text == "false") return {text == "true"};
+  return {Reader().Read<int64_t>(value)};
+}
+
+Pending<bool> LocalRemoteConfig::FetchAndActivate() {
+  return AnswerLater(!std::exchange(active_, true) && !published_.empty());
+}
+
+RemoteValue LocalRemoteConfig::Get(std::string_view key) const {
+  if (const auto found = published_.find(key); active_ && found != published_.end()) return found->second;
+  const auto found = defaults_.find(key);
+  return found != defaults_.end() ? found->second : RemoteValue();
+}
+
+}  // namespace voidlark
