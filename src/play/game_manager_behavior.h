@@ -133,7 +133,7 @@ class GameManagerBehavior : public Component {
   void OnDestroy() override;
 
   void chkSFX();
-  void Ready();
+  Routine Ready();
   void CountPlayTime();
   void ShowWaveBanner();
   Routine HideWaveBanner();

@@ -1,17 +1,12 @@
 // Whether this level's one continue is used up.
 #pragma once
 
-#include "platform/storage/prefs.h"
+#include "foundation/balances.h"
 
 namespace voidlark {
 
-inline constexpr std::string_view kSaveLifeKey = "SaveLife";
+inline bool ContinueUsed() { return Balances::Of(keys::kSaveLife) != 0; }
 
-inline bool ContinueUsed() { return Prefs::GetInt(kSaveLifeKey) != 0; }
-
-inline void SetContinueUsed(bool used) {
-  Prefs::SetInt(kSaveLifeKey, used);
-  Prefs::Save();
-}
+inline void SetContinueUsed(bool used) { Balances::Set(keys::kSaveLife, used); }
 
 }  // namespace voidlark

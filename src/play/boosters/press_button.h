@@ -18,7 +18,7 @@ class pressButton : public Component {
  public:
   static void Describe(Type<pressButton>& type);
 
-  /// The button enabled last. The play scene makes that the shield button.
+  /// The shield button, or any other in a scene without one.
   static inline Ref<pressButton> instance;
 
   bool isShield = false, isRetarder = false, isBomb = false;
@@ -50,27 +50,25 @@ class pressButton : public Component {
 
   /// Arms the button and brings the ship's shield up if it is due. The ship calls it again after every pickup.
   void Start() override;
-  /// Cancels the booster's pending ends.
+  /// Cancels the pending end of the booster's protection.
   void CleanUp();
   /// Uses the booster, as a finger does.
   void Use();
   void activatedShield();
-  void destroyRetarder();
 
  private:
   void OnEnable() override;
   void Update() override;
-  void OnDestroy() override { CleanUp(); }
 
   bool UnderFinger() const;
   void SetArmed(bool armed);
   void reinitDrag() { isDrag = false; }
   void UseRetarder();
   void UseBomb();
-  void destroyBomb();
   void UpdateBombIcon();
 
   void StartShield();
+  void UpdateShield();
   void UpdateShieldCycle();
   void UpdateSurvivalShield();
   void UseShield();

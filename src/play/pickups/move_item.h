@@ -41,7 +41,7 @@ class MoveItem : public Component {
 
   void ShowGem();
   void Apply(Player& player) const;
-  void ApplyStage(Player& player) const;
+  void ApplyStage() const;
   void ApplyShipAndSkin(Player& player) const;
 
   int rndGem = 0;

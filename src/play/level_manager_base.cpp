@@ -1,0 +1,53 @@
+#include "play/level_manager_base.h"
+
+#include "enemies/house/random_bullet_enemy.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "play/game_manager_behavior.h"
+
+namespace voidlark {
+
+void LevelManagerBase::Awake() {
+  BaseInstance = this;
+  InternalAwake();
+}
+
+void LevelManagerBase::OnEnable() {
+  BaseInstance = this;
+  InternalOnEnable();
+}
+
+void LevelManagerBase::Start() {
+  if (const Ref<SceneObject> label = Find("waveName")) waveName = label->GetComponent<Text>();
+  InternalStart();
+}
+
+void LevelManagerBase::shieldUIDisable() {
+  const Ref<SceneObject> dial = Find("_shieldTimer");
+  const Ref<Text> label = dial ? dial->GetComponentInChildren<Text>() : nullptr;
+  if (!label) return;
+  label->SetEnabled(false);
+  if (const Ref<Image> face = label->object().GetComponentInChildren<Image>()) face->object().SetActive(false);
+}
+
+bool LevelManagerBase::FieldIsClear() const {
+  return SpawnFinished() && !FindWithTag("enemy") && !FindWithTag("boss") && Find("Player");
+}
+
+void LevelManagerBase::EndWave() {
+  Log::Info("End wave!");
+  const Ref<RandomBulletEnemy> house = RandomBulletEnemy::instance;
+  if (!house) return;
+  if (const Ref<Animator> sway = house->GetComponent<Animator>()) {
+    sway->SetBool("move", false);
+    GameManagerBehavior::ResetAnimator(*sway);
+  }
+  house->reInit();
+}
+
+void LevelManagerBase::ShowWaveName(const std::string& name) {
+  if (waveName) waveName->text = name;
+}
+
+}  // namespace voidlark
