@@ -168,7 +168,7 @@ void GameManagerBehavior::watchADSaveYourLife() {
   if (ship) ship->ShowPlayer();
   gameOver = false;
   if (PlayScenes::instance) PlayScenes::instance->PauseGame();
-  Analytics::LogEvent("save_life_video");
+  Analytics::Log("save_life_video");
   if (ship && GameStateIs(GameState::BossGame)) ship->SetShipPower(ship->FireLevelLimit());
 }
 

@@ -55,7 +55,7 @@ int LevelManager::GetAdventureReward(int levelIndex) {
     Log::Error("Can not get adventure reward: Database not initialized!");
     return 0;
   }
-  return Database::GetInt("Adv_base_reward") + levelIndex * Database::GetInt("Adv_increase_reward");
+  return Database::GetInt(Database::KeyAdvBaseReward) + levelIndex * Database::GetInt(Database::KeyAdvIncreaseReward);
 }
 
 void LevelManager::InternalAwake() {

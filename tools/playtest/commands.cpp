@@ -74,6 +74,13 @@ void SwitchFocus(Device& device, Arguments& arguments) {
   device.Frame();
 }
 
+void Fly(Device& device, Arguments& arguments) {
+  using enum Autopilot::Manner;
+  const std::string& manner = arguments.TakeText();
+  if (manner != "well" && manner != "badly" && manner != "off") throw std::runtime_error("expected well, badly or off");
+  device.pilot().SetManner(manner == "well" ? Well : manner == "badly" ? Badly : Off);
+}
+
 /// What the game must be doing: `Playing` is running and not about to close.
 enum class When { Always, Stopped, Running, Playing };
 
@@ -83,7 +90,6 @@ struct Command {
   void (*run)(Device&, Arguments&);
 };
 
-// TODO: `fly`, once there is a ship. Its autopilot acts from `Device::Frame`.
 constexpr Command kCommands[] = {
     {"set", When::Stopped, SetKey},
     {"clock", When::Always, SetClock},
@@ -98,6 +104,7 @@ constexpr Command kCommands[] = {
     {"type", When::Playing, TypeText},
     {"key", When::Playing, StrikeKey},
     {"focus", When::Playing, SwitchFocus},
+    {"fly", When::Running, Fly},
     {"monkey", When::Playing, [](Device& device, Arguments& a) { RunMonkey(device, a.TakeNumber()); }},
     {"expect", When::Always, Expect},
     {"shot", When::Running, [](Device& device, Arguments& a) { device.SaveScreenshot(a.TakeText()); }},

@@ -61,6 +61,7 @@ void Device::RefuseToClose() { game_->engine().CancelQuit(); }
 void Device::Frame() {
   if (!Background::Get().Finish(kRequestPatienceSeconds))
     throw std::runtime_error("work in the background never finished");
+  pilot_.Act();
   game_->engine().Frame();
   FailOnCaughtException();
 }

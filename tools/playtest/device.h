@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "platform/core/date_time.h"
+#include "playtest/autopilot.h"
 
 namespace voidlark {
 class Game;
@@ -40,6 +41,8 @@ class Device {
   /// Plays on as if it had not.
   void RefuseToClose();
 
+  Autopilot& pilot() { return pilot_; }
+
   /// Throws if the frame loop caught an exception.
   void Frame();
   void Play(float seconds);
@@ -54,6 +57,7 @@ class Device {
   const Options options_;
   const uint64_t seed_;
   int launches_ = 0;
+  Autopilot pilot_;
   std::unique_ptr<Game> game_;
   /// Opened for the first screenshot.
   std::unique_ptr<Window> window_;

@@ -75,6 +75,7 @@ std::string WhyNot(const Word& target) {
 }  // namespace
 
 void Tap(Device& device, Vec2 point) {
+  const Autopilot::HandsOff hands_off(device.pilot());
   Input::PressPointer(point);
   device.Play(kPressSeconds);
   Input::ReleasePointer(point);
@@ -89,6 +90,7 @@ void Strike(Device& device, Key key) {
 }
 
 void Drag(Device& device, Vec2 from, Vec2 to, float seconds, float rest_seconds) {
+  const Autopilot::HandsOff hands_off(device.pilot());
   Input::PressPointer(from);
   device.Frame();
   const int frames = std::max(RoundToInt(seconds / Time::kFrameSeconds), 1);

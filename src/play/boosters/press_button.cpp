@@ -74,7 +74,7 @@ bool pressButton::UnderFinger() const {
   const Ref<Camera> camera = Camera::Main();
   const Ref<GameManagerBehavior> level = GameManagerBehavior::Instance;
   if (!face || !face->enabled() || !area || !area->enabled() || !camera || !level || level->gameOver) return false;
-  const Vec2 finger = camera->ScreenToWorld({Input::pointer().x, kCanvasHeight - Input::pointer().y});
+  const Vec2 finger = camera->ScreenToWorld(Input::pointer());
   return area->bounds().Contains(finger) && !Ui::PointerOverUi();
 }
 
