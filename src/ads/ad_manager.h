@@ -8,6 +8,12 @@ namespace voidlark {
 class AdManager : public Component {
  public:
   static inline Ref<AdManager> Instance;
+  static bool AdsReady() { return false; }
+
+  bool isShowingAd = false;
+
+  bool CanShowExtraAdmobInterstitial(int /*index*/) const { return false; }
+  void ShowExtraAdmobInterstitial(int /*index*/) {}
 };
 
 }  // namespace voidlark

@@ -4,6 +4,7 @@
 #include "foundation/components.h"
 #include "online/register.h"
 #include "platform/content/registry.h"
+#include "play/register.h"
 
 namespace voidlark {
 
@@ -11,6 +12,7 @@ void RegisterGameComponents(Registry& registry) {
   registry.Add<ProfileNotices>();
   RegisterFoundationComponents(registry);
   RegisterOnline(registry);
+  RegisterPlay(registry);
 }
 
 }  // namespace voidlark
