@@ -134,6 +134,7 @@ class Player : public PlayerBoosters, public IWeaponLevelSource, public IPvpUnit
   void MarkLeader() override {}
   void UnmarkLeader() override {}
   void UploadPVP() {}
+  void InitializeMultiplayer(int lives) { Lives = lives; }
 
  private:
   void Awake() override;

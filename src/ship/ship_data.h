@@ -103,8 +103,10 @@ class shipData : public Component, public IWeaponLevelSource {
   void DeactivateStage() {}
   void DeactivateStageTest() { DeactivateStage(); }
 
- private:
+  /// Makes it the active record and loads it. Pickups that change its stage or shield call this again.
   void OnEnable() override;
+
+ private:
   void Start() override;
   void OnDisable() override;
 

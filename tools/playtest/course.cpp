@@ -154,7 +154,7 @@ Vec2 SafeGoal(const Situation& situation) {
     if (cost < least_cost) least_cost = cost, best = goal;
   };
 
-  for (const Vec2 goal : {wish, Vec2(wish.x, situation.ship.y), situation.goal, situation.ship}) consider(goal);
+  for (const Vec2& goal : {wish, Vec2(wish.x, situation.ship.y), situation.goal, situation.ship}) consider(goal);
   for (const float hop : kHops) {
     for (int i = 0; i < kDirections; ++i) consider(situation.ship + hop * Direction(360.f * i / kDirections));
   }
