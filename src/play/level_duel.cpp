@@ -43,16 +43,13 @@ void GameManagerBehavior::SetUpDuel() {
     case PvpGameMode::Ai1v1:
     case PvpGameMode::Ai1v3:
     case PvpGameMode::Player1v1:
-    case PvpGameMode::Player1v3:
-      pvpManager = std::make_shared<FreeForAllPvpManager>(rules, units);
-      break;
+    case PvpGameMode::Player1v3: pvpManager = std::make_shared<FreeForAllPvpManager>(rules, units); break;
     case PvpGameMode::Ai2v2:
     case PvpGameMode::Player2v2:
       pvpManager = std::make_shared<TeamPvpManager>(
           rules, std::vector{FormTeam(1, {units.at(0), units.at(1)}), FormTeam(2, {units.at(2), units.at(3)})});
       break;
-    default:
-      Log::Error("Pvp game mode not handled: {}", static_cast<int>(mode));
+    default: Log::Error("Pvp game mode not handled: {}", static_cast<int>(mode));
   }
 }
 

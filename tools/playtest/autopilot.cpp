@@ -38,11 +38,12 @@ void Autopilot::Act() {
 
   if (lookout_.Watch()) {
     const Ref<CircleCollider> core = Player::instance->GetComponent<CircleCollider>();
-    const Situation situation{.ship = ship,
-                              .ship_radius = core ? core->shape().radius : 0,
-                              .field = Rect::Around({}, camera->view().size() - 2.f * Vec2(helm->x_border, helm->y_border)),
-                              .goal = goal_,
-                              .sightings = lookout_.report()};
+    const Situation situation{
+        .ship = ship,
+        .ship_radius = core ? core->shape().radius : 0,
+        .field = Rect::Around({}, camera->view().size() - 2.f * Vec2(helm->x_border, helm->y_border)),
+        .goal = goal_,
+        .sightings = lookout_.report()};
     goal_ = manner_ == Manner::Well ? SafeGoal(situation) : RecklessGoal(situation);
   }
   const Vec2 next = MoveTowards(ship, goal_, kHandSpeed * Time::kFrameSeconds);

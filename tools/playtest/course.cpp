@@ -122,8 +122,8 @@ Vec2 FiringPoint(const Situation& situation) {
     if (enemy.kind != Kind::Enemy || height < 0.8f) continue;
     const float x = enemy.CenterIn(height / kShotSpeed).x;
     const float beyond_reach = std::abs(x - std::clamp(x, situation.field.min.x, situation.field.max.x));
-    const float effort = std::abs(x - situation.ship.x) + 3 * beyond_reach + 0.15f * height +
-                         0.25f * std::abs(enemy.velocity.x);
+    const float effort =
+        std::abs(x - situation.ship.x) + 3 * beyond_reach + 0.15f * height + 0.25f * std::abs(enemy.velocity.x);
     if (effort < least_effort) least_effort = effort, best.x = x;
   }
   return best;

@@ -51,9 +51,7 @@ void pressButton::Start() {
   if (isShield) StartShield();
 }
 
-void pressButton::CleanUp() {
-  CancelInvoke(&pressButton::disableShield);
-}
+void pressButton::CleanUp() { CancelInvoke(&pressButton::disableShield); }
 
 void pressButton::Update() {
   if (isShield) UpdateShield();

@@ -105,17 +105,12 @@ void MoveItem::Apply(Player& player) const {
     case kPower:
       for (int i = 0; i < (itemX == 0 ? 1 : itemX); ++i) player.IncreaseShipPower();
       return;
-    case kSuperPower:
-      return player.ActivatePower();
-    case kShieldBooster:
-      return UseBoosterAtOnce("shieldIcon");
-    case kBombBooster:
-      return UseBoosterAtOnce("bombIcon");
+    case kSuperPower: return player.ActivatePower();
+    case kShieldBooster: return UseBoosterAtOnce("shieldIcon");
+    case kBombBooster: return UseBoosterAtOnce("bombIcon");
     case kStage:
-    case kNextStage:
-      return ApplyStage();
-    case kShipAndSkin:
-      return ApplyShipAndSkin(player);
+    case kNextStage: return ApplyStage();
+    case kShipAndSkin: return ApplyShipAndSkin(player);
   }
 }
 
