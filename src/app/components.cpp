@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app/profile_notices.h"
+#include "enemies/register.h"
 #include "foundation/components.h"
 #include "online/register.h"
 #include "platform/content/registry.h"
@@ -11,6 +12,7 @@ namespace voidlark {
 void RegisterGameComponents(Registry& registry) {
   registry.Add<ProfileNotices>();
   RegisterFoundationComponents(registry);
+  RegisterEnemyComponents(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);
 }

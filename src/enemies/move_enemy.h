@@ -8,7 +8,6 @@
 
 namespace voidlark {
 
-class Animator;
 class GameManagerBehavior;
 enum class specOfferEvent;
 
@@ -97,6 +96,9 @@ class MoveEnemy : public Component {
   int meteorCount = 3;
   float m_SpeedMin = 1, m_SpeedMax = 4;
   std::vector<Ref<SceneObject>> meteorPrefabs;
+
+  /// The template of the hit spark.
+  static Ref<SceneObject> hitVfxPrefab();
 
   /// The only way to hurt it. `animate` triggers its animator's "Hit".
   void Damage(float damage, bool animate);
@@ -190,6 +192,7 @@ class MoveEnemy : public Component {
   Routine ApplyFreezeEffect(float freezeTime, Ref<SceneObject> effect);
   void ReportBossHealth() const;
 
+  void ShowHit(bool animate);
   void Die();
   void DieAsBoss();
   void SpawnDeathFX();
@@ -232,6 +235,7 @@ class MoveEnemy : public Component {
   bool isExploded = false;
   bool dieTimer = false;
   bool isHited = false;
+  float next_flash_ = 0;
 
   /// The last ones reached.
   int currentWaypoint = 0, currentSplinePoint = 0;

@@ -10,8 +10,6 @@ class shipData;
 
 /// The pickups of ships, drones and shields, and their item records; each list is indexed by item id.
 struct DropCatalogue {
-  static void Describe(Type<DropCatalogue>& type);
-
   std::vector<Ref<SceneObject>> GunPrefab, dronePrefab, shieldPrefab;
   std::vector<Ref<SceneObject>> shipPrefab_die, dronePrefab_die, shieldPrefab_die;
   std::vector<Ref<shipData>> shipsData, droneData, shieldData;

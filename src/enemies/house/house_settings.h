@@ -4,9 +4,11 @@
 
 namespace voidlark {
 
+class RandomBulletEnemy;
+
 /// All that an enemy house takes over from its record for the difficulty being played.
 struct HouseSettings {
-  static void Describe(Type<HouseSettings>& type);
+  static void DescribeFields(Type<RandomBulletEnemy>& type);
 
   /// The random fire is switched on; each wave sets this as it starts.
   bool begin = false;

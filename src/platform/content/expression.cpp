@@ -133,6 +133,12 @@ class Parser {
     Expect(")");
     if (name == "len")
       return Number(arguments[0].is_map() ? arguments[0].AsMap().size() : arguments[0].AsList().size());
+    if (name == "entry" && arguments.size() == 2) {
+      const Value found = Member(arguments[0], arguments[1]);
+      if (live_ && found.is_null())
+        arguments[1].Fail(fmt::format("there is no '{}' in its table", arguments[1].AsText()));
+      return found;
+    }
     const Function* function = std::ranges::find(kFunctions, name, &Function::name);
     if (function == std::end(kFunctions)) Fail(fmt::format("unknown function '{}'", name));
     if (arguments.size() != function->arity) Fail(fmt::format("'{}' takes {} values", name, function->arity));

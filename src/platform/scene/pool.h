@@ -23,6 +23,9 @@ class Pool : public Singleton<Pool> {
   /// Deactivates and stores a pooled copy at once, and destroys anything else. Harmless twice and on an empty handle.
   static void Return(Ref<SceneObject> object);
 
+  /// For a copy that has changed for good: returning it destroys it.
+  static void Disown(SceneObject& object) { object.pooled_from_ = nullptr; }
+
   /// Lists a template.
   void Enlist(SceneObject& original) { stored_[&original]; }
   /// Forgets the copies that went with a scene.

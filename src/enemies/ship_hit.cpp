@@ -1,0 +1,46 @@
+#include "enemies/ship_hit.h"
+
+#include "foundation/audio/fx_sound.h"
+#include "foundation/game_state.h"
+#include "platform/services/vibration.h"
+#include "play/game_manager_behavior.h"
+#include "play/level_manager_base.h"
+#include "play/save_life_key.h"
+#include "ship/player.h"
+#include "ship/projectiles/player_projectile.h"
+
+namespace voidlark {
+
+bool LevelIsLive() { return GameManagerBehavior::Instance && !GameManagerBehavior::Instance->gameOver; }
+
+bool ShipHasLives() { return InMultiplayer() || GameStateIs(GameState::endlessModeScene); }
+
+void UseSaveZone(Player& ship, bool uses_continue) {
+  ship.saveZone = false;
+  SetActiveIfPresent(ship.SaveZone, false);
+  Vibration::Vibrate();
+  FXSound::Play(&FXSound::PlayerDie1);
+  SetContinueUsed(uses_continue);
+  SetActiveIfPresent(ship.shieldObject, true);
+  SetActiveIfPresent(ship.shieldTimerObject, false);
+  Player::lifeProtect = true;
+  ship.ExtraLifeEnd();
+}
+
+void WreckShip(Player& ship, Ref<SceneObject> explosion) {
+  const Vec3 position = ship.object().position();
+  SetActiveIfPresent(ship.object().parent(), false);
+  if (GameManagerBehavior::Instance) GameManagerBehavior::Instance->LevelFailedUIController();
+  ShowEffect(explosion, position);
+}
+
+void PlayShipHitSound() {
+  FXSound::StopOwnSource();
+  FXSound::Play(&FXSound::PlayerDie1);
+}
+
+void VibrateIfWanted() {
+  Vibration::Vibrate();  // TODO: only while DecoInMain::CheckVibrate is 1.
+}
+
+}  // namespace voidlark
