@@ -1,0 +1,28 @@
+#include "ship/projectiles/player_projectile.h"
+
+#include "enemies/move_enemy.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/pool.h"
+
+namespace voidlark {
+
+void PlayerProjectile::Describe(Type<PlayerProjectile>& type) { type.Field("hitEffect", &PlayerProjectile::hitEffect); }
+
+void PlayerProjectile::Strike(MoveEnemy& enemy, float damage, float boss_damage, bool animate) {
+  ShowEffect(hitEffect, object().position(), object().rotation());
+  enemy.Damage(enemy.object().HasTag("boss") ? boss_damage : damage, animate);
+}
+
+void PlayerProjectile::ReturnToPool() { Pool::Return(object()); }
+
+Ref<SceneObject> ShowEffect(Ref<SceneObject> effect, Vec3 position, float rotation) {
+  return effect ? Pool::Spawn(effect, {.position = position, .rotation = rotation}) : nullptr;
+}
+
+void PlayerProjectileBlocker::OnTriggerEnter(Collider& other) {
+  if (other.object().layer() != shots_) return;
+  Pool::Return(other.object());
+  Log::Info("XXX");
+}
+
+}  // namespace voidlark

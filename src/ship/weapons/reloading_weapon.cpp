@@ -1,0 +1,47 @@
+#include "ship/weapons/reloading_weapon.h"
+
+#include "play/game_manager_behavior.h"
+#include "ship/weapons/caster_pattern.h"
+
+namespace voidlark {
+
+void ShotLevel::Describe(Type<ShotLevel>& type) {
+  type.Field("damageMultiplier", &ShotLevel::damageMultiplier);
+  type.Field("reloadMultiplier", &ShotLevel::reloadMultiplier);
+  type.Field("bulletSpeedMultiplier", &ShotLevel::bulletSpeedMultiplier);
+}
+
+void ReloadingWeapon::Describe(Type<ReloadingWeapon>& type) {
+  type.Extends<Weapon>();
+  type.Field("bulletAlignment", &ReloadingWeapon::bulletAlignment);
+}
+
+void ReloadingWeapon::ApplyLevel(const ShotLevel& level) {
+  bulletDamage = virtualDamage * level.damageMultiplier;
+  bulletBossDamage = virtualBossDamage * level.damageMultiplier;
+  reloadTime = virtualReloadTime * level.reloadMultiplier;
+  bulletSpeed = virtualBulletSpeed * level.bulletSpeedMultiplier;
+}
+
+void ReloadingWeapon::OnUpdate() {
+  constexpr float kHeldSeconds = 1000;
+  if (State() == WeaponState::CycleReload) return;
+  const Ref<GameManagerBehavior> manager = GameManagerBehavior::Instance;
+  if (reloadTimeLeft <= 0 && !(manager && manager->gameOver)) {
+    reloadTimeLeft = reloadTime;
+    if (Aim()) Shoot();
+  }
+  reloadTimeLeft = HoldsFireOnWin() && manager && manager->playerWin ? kHeldSeconds : reloadTimeLeft - Time::delta();
+}
+
+void ReloadingWeapon::Shoot() {
+  PlayShotSound();
+  for (const Caster& caster : Pattern()->Casters()) {
+    const Ref<Projectile> shot = Launch(caster, object().position() + caster.Position);
+    // A shot leaves along its muzzle, so the two ways of turning it agree.
+    if (bulletAlignment != BulletAlignMethod::None) shot->Align(caster.Angle);
+  }
+  OnWeaponFire(*this);
+}
+
+}  // namespace voidlark
