@@ -6,6 +6,7 @@
 #include "online/register.h"
 #include "platform/content/registry.h"
 #include "play/register.h"
+#include "ship/register.h"
 
 namespace voidlark {
 
@@ -15,6 +16,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterEnemyComponents(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);
+  RegisterShip(registry);
 }
 
 }  // namespace voidlark

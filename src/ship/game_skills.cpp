@@ -30,7 +30,9 @@ constexpr std::pair<std::string_view, int gameSkills::*> kStoredIndexes[] = {
 float Percent(const gameSkills::Steps& steps, int index) {
   return static_cast<float>(steps[std::clamp(index, 0, gameSkills::kLevelCount - 1)]);
 }
-float Raised(float base, const gameSkills::Steps& steps, int index) { return base * (100 + Percent(steps, index)) / 100; }
+float Raised(float base, const gameSkills::Steps& steps, int index) {
+  return base * (100 + Percent(steps, index)) / 100;
+}
 float Lowered(float base, const gameSkills::Steps& steps, int index) {
   return base * (100 - Percent(steps, index)) / 100;
 }

@@ -2,7 +2,6 @@
 #include "foundation/balances.h"
 #include "foundation/game_state.h"
 #include "foundation/index_check.h"
-#include "menus/setup.h"
 #include "online/pvp/pvp_game_ui.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
@@ -33,7 +32,7 @@ void Player::ChangeStypeGun(int code) {
   if ((code < 3 || newShip) && ship_change::ShipOf(code) != numberStypeLast) {
     Apply(code);
     Prefs::Save();
-    if (setup::instance) setup::instance->refreshCoin();
+    // TODO: refresh the header's counters.
   }
 
   CurrentShip = ActiveRecord();
@@ -83,7 +82,8 @@ void Player::ArmBombBooster() {
   SetActiveIfPresent(bombIcon, true);
 }
 
-/// Loot is only counted here, for the result screen to pay out; survival and the quick battle pay all but coins at once.
+/// Loot is only counted here, for the result screen to pay out; survival and the quick battle pay all but coins at
+/// once.
 void Player::Collect(int code) {
   const auto stow = [this](std::string_view kind, std::string_view balance, int amount) {
     if (GameStateIs(GameState::EndlessScene)) Balances::Add(balance, amount);

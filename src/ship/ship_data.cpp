@@ -134,7 +134,7 @@ void shipData::SetSelectedSkin() {
 
 void shipData::Wear(int skin_line, int skin_level) {
   if (!CheckIndex(skins, skin_line, "skins")) return;
-  Destroy(ActiveSkin ? Ref(ActiveSkin->object()) : nullptr);
+  if (ActiveSkin) Destroy(ActiveSkin->object());
   skin_line_ = skin_line;
   ActiveSkin = ActiveSkinTree().LoadSkin(*this, skin_level);
 }

@@ -112,14 +112,10 @@ void Skin::OnSustain() {
 
 LevelFeed Skin::GetLevelSource(voidlark::shipData& ship, const WeaponSetup& setup) {
   switch (setup.weaponLevelSource) {
-    case WeaponLevelSource::PlayerValueGun:
-      return {.source = Player::instance};
-    case WeaponLevelSource::ShipDataLevel:
-      return {.source = ship};
-    case WeaponLevelSource::SkinOverride:
-      return {.fixed = setup.overrideWeaponLevel};
-    case WeaponLevelSource::WeaponDefault:
-      return {};
+    case WeaponLevelSource::PlayerValueGun: return {.source = Player::instance};
+    case WeaponLevelSource::ShipDataLevel: return {.source = ship};
+    case WeaponLevelSource::SkinOverride: return {.fixed = setup.overrideWeaponLevel};
+    case WeaponLevelSource::WeaponDefault: return {};
   }
   Log::Error("Weapon level source: {} is not handled!", static_cast<int>(setup.weaponLevelSource));
   return {};

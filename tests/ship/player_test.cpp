@@ -158,7 +158,7 @@ TEST_F(PlayerTest, AStartShipIsUsedUpAndAnUnknownOneIgnored) {
 TEST_F(PlayerTest, TheLastTwoShipsTakeBoosters) {
   Player& ship = Fly();
   ship.shieldIcon = ship.bombIcon = SceneObject::Create("Icon");
-  for (const auto [ship_code, booster] : {std::pair{13, 8}, {14, 9}}) {
+  for (const auto& [ship_code, booster] : {std::pair{13, 8}, {14, 9}}) {
     ship.ChangeStypeGun(ship_code);
     ship.shieldIcon->SetActive(false);
     ship.ChangeStypeGun(booster);

@@ -19,9 +19,10 @@ class WeaponTest : public ShipTest {
 
   /// A weapon at the origin that deals 10 (30 to bosses) once a second, at speed 10.
   Weapon& Mount(const std::string& kind, const std::string& fields, const std::string& layout = kOneMuzzle) {
-    OpenRange(fmt::format("- {{name: Gun, {}: {{patternPrefab: {}, virtualDamage: 10, virtualBossDamage: 30, "
-                          "virtualBulletSpeed: 10, {}}}}}\n",
-                          kind, layout, fields));
+    OpenRange(
+        fmt::format("- {{name: Gun, {}: {{patternPrefab: {}, virtualDamage: 10, virtualBossDamage: 30, "
+                    "virtualBulletSpeed: 10, {}}}}}\n",
+                    kind, layout, fields));
     return *The<Weapon>("Gun");
   }
   Weapon& MountCannon(const std::string& fields, const std::string& layout = kOneMuzzle) {
@@ -72,8 +73,9 @@ TEST_F(WeaponTest, LayoutsTurnTheirMuzzles) {
 }
 
 TEST_F(WeaponTest, ATrackingMuzzleHoldsItsTargetWithinItsSwing) {
-  Weapon& gun = MountCannon("", "{CasterPatternPingPongTracker: {levels: [{casterDescriptors: "
-                                "[{angleStart: -50, angleEnd: 50, rotateSpeed: 3}]}]}}");
+  Weapon& gun = MountCannon("",
+                            "{CasterPatternPingPongTracker: {levels: [{casterDescriptors: "
+                            "[{angleStart: -50, angleEnd: 50, rotateSpeed: 3}]}]}}");
   MoveEnemy& target = AddTarget({2, 2});
   Play(2.5f);
   EXPECT_NEAR(gun.Pattern()->Casters()[0].Angle, -45, 0.1f);
@@ -106,7 +108,8 @@ TEST_F(WeaponTest, WhatABulletDoesToTwoTargetsInARow) {
            Case{"BulletBehavior: {penetrate: true}", "enemy", 10, 10},
            Case{"BulletBehavior: {penetrate: true}", "boss", 30, 0},
            Case{"BulletBehavior: {}", "enemyShield", 0, 0},
-           Case{"BulletBehavior: {isBomb: true}, AreaDamage: {affectedLayers: [enemy], damage: 7, radius: 2}", "boss", 7, 7},
+           Case{"BulletBehavior: {isBomb: true}, AreaDamage: {affectedLayers: [enemy], damage: 7, radius: 2}", "boss",
+                7, 7},
        }) {
     OpenRange();
     const MoveEnemy &first = AddTarget({0, 2}, c.first_tag), &second = AddTarget({0, 3});
@@ -128,7 +131,8 @@ TEST_F(WeaponTest, ABombBulletReleasesOneBombAmongManyEnemies) {
 
 TEST_F(WeaponTest, AReusedBulletFliesLikeANewOne) {
   OpenRange();
-  const auto shot = Shot("BulletBehavior: {acceleration: 0.5, canChangeSize: true, targetSize: [3, 3], growthInSeconds: 1}");
+  const auto shot =
+      Shot("BulletBehavior: {acceleration: 0.5, canChangeSize: true, targetSize: [3, 3], growthInSeconds: 1}");
   const Ref<BulletBehavior> bullet = Fire(shot, {0, 10});
   Play(0.3f);
   const Pose first = bullet->object().pose();

@@ -9,7 +9,10 @@ namespace voidlark {
 void PlayerProjectile::Describe(Type<PlayerProjectile>& type) { type.Field("hitEffect", &PlayerProjectile::hitEffect); }
 
 void PlayerProjectile::Strike(MoveEnemy& enemy, float damage, float boss_damage, bool animate) {
-  ShowEffect(hitEffect, object().position(), object().rotation());
+  // One shower of sparks a frame already looks like all that a full broadside could raise.
+  static int64_t sparked_in_frame = -1;
+  if (hitEffect && std::exchange(sparked_in_frame, Time::frame()) != Time::frame())
+    ShowEffect(hitEffect, object().position(), object().rotation());
   enemy.Damage(enemy.object().HasTag("boss") ? boss_damage : damage, animate);
 }
 

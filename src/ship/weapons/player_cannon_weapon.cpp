@@ -24,7 +24,8 @@ void PlayerCannonWeapon::Describe(Type<PlayerCannonWeapon>& type) {
 Ref<Projectile> PlayerCannonWeapon::Launch(const Caster& caster, Vec3 start) {
   const Level& level = EntryForLevel(levels, CurrentLevel());
   const Ref<BulletBehavior> bullet = Pool::Spawn(bulletPrefab, {.position = start});
-  bullet->Initialize(start, start + caster.Direction * defaultShotDistance, bulletDamage, bulletBossDamage, bulletSpeed);
+  bullet->Initialize(start, start + caster.Direction * defaultShotDistance, bulletDamage, bulletBossDamage,
+                     bulletSpeed);
   bullet->canChangeSize = level.shouldChangeSize;
   bullet->targetSize = level.targetSize;
   bullet->growthInSeconds = level.growthInSeconds;

@@ -22,9 +22,7 @@ void SweepPattern::Level::Describe(Type<Level>& type) {
   type.Field("trackingCooldown", &Level::trackingCooldown);
 }
 
-void SweepPattern::Describe(Type<SweepPattern>& type) {
-  type.Field("levels", &SweepPattern::levels).Required();
-}
+void SweepPattern::Describe(Type<SweepPattern>& type) { type.Field("levels", &SweepPattern::levels).Required(); }
 
 const SweepPattern::Level& SweepPattern::level() const { return EntryForLevel(levels, CurrentLevel()); }
 
@@ -33,7 +31,8 @@ float SweepPattern::SweepAngle(const CasterDescriptor& descriptor) const {
 }
 
 void SweepPattern::BuildCasters() {
-  for (const CasterDescriptor& swing : level().casterDescriptors) casters.emplace_back(swing.position, SweepAngle(swing));
+  for (const CasterDescriptor& swing : level().casterDescriptors)
+    casters.emplace_back(swing.position, SweepAngle(swing));
 }
 
 void SweepPattern::Update() {

@@ -1,5 +1,6 @@
 #include "ship/weapons/weapon.h"
 
+#include "foundation/audio/settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/prefs.h"
 #include "ship/game_skills.h"
@@ -79,7 +80,7 @@ void Weapon::AdvanceCycle() {
 void Weapon::PlayShotSound() {
   if (!shootSoundSource || !shootSoundSource->clip) return;
   shootSoundSource->volume =
-      shootSoundVolumeMultiplier * Prefs::GetFloat(shootSoundSource->clip.name(), 1) * Prefs::GetInt("Sound");
+      shootSoundVolumeMultiplier * Prefs::GetFloat(shootSoundSource->clip.name(), 1) * SoundVolume();
   shootSoundSource->Play();
 }
 
