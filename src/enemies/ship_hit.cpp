@@ -11,7 +11,10 @@
 
 namespace voidlark {
 
-bool LevelIsLive() { return GameManagerBehavior::Instance && !GameManagerBehavior::Instance->gameOver; }
+bool LevelIsLive() {
+  const Ref<GameManagerBehavior> level = GameManagerBehavior::Instance;
+  return level && !level->gameOver && !level->playerWin;
+}
 
 bool ShipHasLives() { return InMultiplayer() || GameStateIs(GameState::endlessModeScene); }
 
@@ -29,7 +32,7 @@ void UseSaveZone(Player& ship, bool uses_continue) {
 
 void WreckShip(Player& ship, Ref<SceneObject> explosion) {
   const Vec3 position = ship.object().position();
-  SetActiveIfPresent(ship.object().parent(), false);
+  ship.object().SetActive(false);
   if (GameManagerBehavior::Instance) GameManagerBehavior::Instance->LevelFailedUIController();
   ShowEffect(explosion, position);
 }
