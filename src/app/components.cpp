@@ -3,6 +3,7 @@
 #include "app/profile_notices.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
+#include "menus/components.h"
 #include "online/register.h"
 #include "platform/content/registry.h"
 #include "play/register.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents(Registry& registry) {
   registry.Add<ProfileNotices>();
   RegisterFoundationComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterMenusComponents(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);
   RegisterShip(registry);

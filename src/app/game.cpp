@@ -2,9 +2,14 @@
 
 #include "app/components.h"
 #include "app/settings_file.h"
+#include "foundation/audio/settings.h"
+#include "foundation/cheats.h"
+#include "foundation/scene_names.h"
 #include "platform/scene/objects.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/ui.h"
 
 namespace voidlark {
 
@@ -15,7 +20,10 @@ Game::Game(const Options& options) : engine_({.data_folder = options.data_dir, .
   if (!options.server.empty()) online.server = options.server;
   online_.emplace(online, DataFolder::Path());
   Instantiate(LoadTemplate("app/profile_notices"));
-  Scenes::Load("Startup");
+  Services::Get().remote_config = std::make_unique<LocalRemoteConfig>(settings.Read<RemoteValues>("remote"));
+  CheatManager::DeveloperLaunch = options.developer;
+  Ui::Get().sound_volume = SoundVolume;
+  Scenes::Load(scenes::kStartup);
 }
 
 }  // namespace voidlark

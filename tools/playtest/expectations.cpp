@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "foundation/game_state.h"
 #include "platform/scene/objects.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/services.h"
 #include "platform/storage/prefs.h"
 #include "playtest/arguments.h"
 #include "playtest/device.h"
@@ -22,6 +24,18 @@ using Probe = std::function<Finding()>;
 
 Probe SceneIs(Device&, Arguments& arguments) {
   return [name = arguments.TakeText()] { return Finding{Scenes::active_name() == name}; };
+}
+
+Probe StateIs(Device&, Arguments& arguments) {
+  const std::string& name = arguments.TakeText();
+  const auto state = Reader().Read<GameState>(Value::Parse(name, "expect state"));
+  return [state] { return Finding{GameStateIs(state)}; };
+}
+
+Probe EventWasSent(Device&, Arguments& arguments) {
+  return [name = arguments.TakeText()] {
+    return Finding{dynamic_cast<const LocalAnalytics&>(*Services::Get().analytics).WasSent(name)};
+  };
 }
 
 Probe TextShows(Device&, Arguments& arguments) {
@@ -80,9 +94,9 @@ struct Subject {
   bool needs_game = true;
 };
 
-// TODO: `state` and `event`, once there are game states and analytics.
 constexpr Subject kSubjects[] = {
-    {"scene", SceneIs}, {"text", TextShows}, {"object", ObjectIsActive}, {"exit", GameCloses}, {"key", KeyIs, false},
+    {"scene", SceneIs},         {"state", StateIs},   {"event", EventWasSent}, {"text", TextShows},
+    {"object", ObjectIsActive}, {"exit", GameCloses}, {"key", KeyIs, false},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/screen.h"
 
+#include "foundation/game_state.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/control.h"
@@ -32,10 +33,9 @@ std::vector<std::string> ShownTexts() {
   return texts;
 }
 
-// TODO: the game state, once there is one.
 std::string DescribeScreen() {
-  std::string description =
-      fmt::format("scene {}, {:.1f} s after launch\n", Scenes::active_name(), Time::unscaled_now());
+  std::string description = fmt::format("scene {}, state {} (from {}), {:.1f} s after launch\n", Scenes::active_name(),
+                                        EnumName(CurrentGameState()), EnumName(PreGameState()), Time::unscaled_now());
   for (const std::string& text : ShownTexts()) description += fmt::format("  text {}\n", Quoted(text));
   for (const Ref<Control>& control : VisibleControls()) description += DescribeControl(*control);
   return description;

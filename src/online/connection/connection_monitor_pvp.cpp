@@ -1,8 +1,9 @@
 #include "online/connection/connection_monitor_pvp.h"
 
+#include "foundation/game_state.h"
+#include "foundation/menu_message.h"
+#include "menus/setup.h"
 #include "platform/net/reachability.h"
-#include "platform/scene/scenes.h"
-#include "platform/storage/prefs.h"
 
 namespace voidlark {
 
@@ -21,10 +22,13 @@ void ConnectionMonitorPvp::OnError() {
 }
 
 void ConnectionMonitorPvp::GotoMenu() {
-  Prefs::SetString("MenuMessage", "");
-  Prefs::Save();
-  // TODO: leave through setup::instance->backNewMenu() and set the game state to HomeScene, once both exist.
-  Scenes::Load("Main");
+  MenuMessage::Store("");
+  if (setup::instance) {
+    setup::instance->backNewMenu();
+  } else {
+    SceneLoader::ReturnToMenu();
+  }
+  SetGameState(GameState::HomeScene);
 }
 
 }  // namespace voidlark

@@ -1,5 +1,7 @@
 #include "online/user/user_name.h"
 
+#include "foundation/scene_loader.h"
+#include "foundation/scene_names.h"
 #include "online/client/api.h"
 #include "online/user/user_manager.h"
 #include "platform/core/random.h"
@@ -100,8 +102,8 @@ void UserName::saveUserName() {
 }
 
 void UserName::waitedLoad() {
-  // TODO: StartRoutine(setup::destroyDontDestroyObjects()) first, once the scene loader exists.
-  Scenes::Load("Main");
+  SceneLoader::destroyDontDestroyObjects();
+  Scenes::Load(scenes::kMain);
 }
 
 }  // namespace voidlark

@@ -16,8 +16,9 @@ Pending<bool> LocalRemoteConfig::FetchAndActivate() {
 }
 
 RemoteValue LocalRemoteConfig::Get(std::string_view key) const {
-  if (const auto found = published_.find(key); active_ && found != published_.end()) return found->second;
-  const auto found = defaults_.find(key);
+  const std::string name(key);
+  if (const auto found = published_.find(name); active_ && found != published_.end()) return found->second;
+  const auto found = defaults_.find(name);
   return found != defaults_.end() ? found->second : RemoteValue();
 }
 

@@ -18,7 +18,7 @@ struct RemoteValue {
   int64_t number = 0;
   bool AsBool() const { return number != 0; }
 };
-using RemoteValues = std::map<std::string, RemoteValue, std::less<>>;
+using RemoteValues = std::map<std::string, RemoteValue>;
 
 /// Balance values that can change without a new release.
 class RemoteConfig {

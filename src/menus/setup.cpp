@@ -1,0 +1,78 @@
+// The menu controller's life: its start, the first start of all, and its frames.
+#include "menus/setup.h"
+
+#include "foundation/audio/music.h"
+#include "foundation/menu_message.h"
+#include "foundation/timer.h"
+#include "online/user/user_name.h"
+#include "platform/ui/text.h"
+#include "ship/player.h"
+
+namespace voidlark {
+
+void setup::OnEnable() {
+  // TODO: fill in the profile screen, once there is one.
+  if (!UserName::IsStored()) ShowNameScreen();
+  ValidateLeaderboardIndex();
+  hideLoadingScreen();
+  showLoadingScreen();
+  adventure_levelCompletted = adventure_lastIndex = 0;
+  if (!isAdventureToSpin && !isEndlessModeToSpin) Invoke(&setup::showHeader, 0.1f);
+  if (playerStars && Prefs::HasKey(keys::kPlayerStars)) playerStars->text = fmt::to_string(Of(keys::kPlayerStars));
+  Log::Info("*** Lock System Action Message: {}", lockSystemActionMessage);
+}
+
+void setup::ShowNameScreen() {
+  firstStart = true;
+  SetActiveIfPresent(profControl, true);
+  SetActiveIfPresent(profileIcon, false);
+  SetActiveIfPresent(profileBackImage, true);
+  SetActiveIfPresent(menuCanvas, false);
+  Invoke(&setup::waitProfileNameEdit, 0.1f);
+  Log::Info("First Start! Show User Screen");
+}
+
+void setup::Start() {
+  Log::SetEnabled(false);
+  GetServerTimeNow();
+  instance = this;
+  StoreFirstStartDefaults();
+  AttachGodModeToggles();
+
+  isTimer = isStartSurvival = isStartEndlessMode = false;
+  refreshCoin();
+  SetActiveIfPresent(bossTextureRenders, false);
+  if (newDay) {
+    MenuMessage::Reset();
+  } else {
+    messageChk();
+  }
+  Invoke(&setup::waitMusicCheck, 0.2f);
+  chkLockSystemActionMessage();
+  Log::Info("### START SETUP");
+  Timer::Invoke(
+      this, [this] { WaitToCollectRoutine(); }, 1);
+}
+
+void setup::waitMusicCheck() {
+  if (!Music::IsPlaying() || !Prefs::HasKey(keys::kCrystals)) Music::PlayLoop(Music::kMenuTrack);
+}
+
+void setup::firstStartChk() {
+  if (!firstStart) return;
+  BroadcastMessage("showLoadingScreen");
+  SetActiveIfPresent(profControl, false);
+  MenuMessage::Reset();
+  Invoke(&setup::loadNewMenu, 0.55f);
+}
+
+void setup::Update() {
+  AdvanceServerClock();
+  gameTime = CurrentServerTime();
+  if (Player::instance && Player::instance->object().active_self()) return;
+  if (!std::exchange(isTimer, true)) StartRoutine(Update_());
+}
+
+void setup::OnDestroy() { Set(keys::kPvpPanel, -1); }
+
+}  // namespace voidlark

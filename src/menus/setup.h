@@ -1,0 +1,163 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/reward_entry.h"
+#include "foundation/balances.h"
+#include "foundation/cheats.h"
+#include "foundation/scene_loader.h"
+#include "online/clock/server_clock.h"
+
+namespace voidlark {
+
+class Text;
+class TextInput;
+class Toggle;
+enum class GameState;
+
+/// The controller of the main menu, which lives on through the map scenes. Each concern has its own `setup_*.cpp`.
+/// Code that only needs a balance, the clock or the loader includes that base class instead.
+class setup : public Component, public Balances, public GodMode, public SceneLoader, public ServerClock {
+ public:
+  /// Published when it starts.
+  static inline Ref<setup> instance;
+
+  /// The adventure level being played, and the progress that its result screen hands to the map.
+  static inline int adventure_lastIndex = 0;
+  static inline int adventure_levelCompletted = 0;
+  static inline std::string adventure_levelValue;
+  /// What the coming endless level and quick battle pay.
+  static inline std::vector<RewardEntry> actualEndlessModeReward, actualQuickBattleReward;
+  /// A daily reward is due, which outranks any menu command.
+  static inline bool newDay = false;
+  static inline std::string lockSystemActionMessage;
+  /// Where the spin wheel or the garage was entered from.
+  static inline bool isAdventureToSpin = false, isEndlessModeToSpin = false, isPvpToGarage = false;
+
+  static void Describe(Type<setup>& type);
+
+  // The menu's objects. Any may be absent: the maps have only some of them.
+  Ref<SceneObject> mainMenuWin, mainMenuCanvas, menuCanvas, gameCanvas, pvpMenu, loadingScreen;
+  Ref<SceneObject> headerUI, header, headerBackButton, fakeBackShipkButton, shopObject, scrollBG;
+  Ref<SceneObject> garageShipWin, garageDroneWin, garageShieldWin, garageSkinWin, textureRenderGarageFX;
+  Ref<SceneObject> mainMenuTextureRender, mainMenuPFXTextureRender, bossTextureRenders;
+  Ref<SceneObject> profControl, profileIcon, profileBackImage, profileEditNameButton;
+  std::vector<Ref<SceneObject>> hideMenuCanvas;
+  Ref<Text> playerStars, coinText, diamondText;
+
+  /// No name is stored yet, so the name screen stands in for the menu.
+  bool firstStart = false;
+  /// Not 0 once a menu command has opened a screen; the loading screen then leaves the home screen alone.
+  int menuMessage = 0;
+  bool isStartSurvival = false, isStartEndlessMode = false, isEndlessModeGarage = false;
+  int selectedEndlessLevel = 10;
+  /// The server's time in this frame.
+  DateTime gameTime;
+
+  /// Confirms the name screen.
+  void firstStartChk();
+
+  // Leaving and returning: setup_scenes.cpp
+  void showLoadingScreen();
+  void hideLoadingScreen();
+  void OnClick_StartAdventure();
+  void OnClick_StartEndlessMode();
+  void OnClick_StartPVP();
+  void OnClick_survivalBattle();
+  void OnClick_endlessBattle();
+  void OnClick_quickBattle(std::string_view scene);
+  void OnClick_powerTest();
+  void setEndlessModeGarage() { isEndlessModeGarage = true; }
+  static void setPvpgarage() { isPvpToGarage = true; }
+  void delTextureRenders();
+  void delMainTextureRenders();
+  /// These three end in a fresh main menu: in a moment, at once, and after a second.
+  void backNewMenu();
+  void loadNewMenu();
+  void backMainMenu();
+
+  // setup_commands.cpp
+  /// Opens the screen that the stored `MenuMessage` names. One that it does not know stays stored.
+  void messageChk();
+
+  // The developer's controls: setup_developer.cpp
+  Ref<Toggle> m_Toggle, m_Toggle_adventure;
+  Ref<TextInput> userNameInput, combatPowerInput;
+
+  static void ToggleValueChanged(Ref<Toggle> toggle);
+  static void ToggleValueChangedAdventure(Ref<Toggle> toggle);
+  /// Erases the whole profile.
+  void clearPlayerPrefs();
+  void setUser();
+  void loadOldMainMenu();
+
+  // The header: setup_header.cpp
+  void showHeader();
+  void hideHeader();
+  void refreshCoin();
+
+  // TODO: the screens that a menu command opens. Those without a body here are in setup_screens.cpp.
+  void setMenuCanvas(bool shown);
+  void waitProfileNameEdit();
+  void initAdventureMenu() {}
+  void InOutMenu() {}
+  void backLeaderboard() {}
+  void disableAllMainTextureRender() {}
+  void setSpinWheel_gameState() {}
+  void setQuickBattleState() {}
+  void setBoss_gameState() {}
+  void setMulti_gameState() {}
+  void setGarage_gameState() {}
+  void setGameMenuState() {}
+  void setPVPMenu() {}
+  void showGiantBossPanel() {}
+  Routine ForceOpenSurvivalDailyGamePanel() { co_return; }
+
+  // TODO: the garage's pages.
+  void selectGarageShip() {}
+  void selectGarageSkin() {}
+  void selectGarageDrone() {}
+  void selectGarageShield() {}
+  void backAdventureGarage() {}
+
+  // TODO: the reward timers, the daily-reward watcher and the lock system.
+  /// A pass of `Update_` is under way.
+  bool isTimer = false;
+  Routine Update_() { co_return; }
+  void WaitToCollectRoutine() {}
+  void chkLockSystemActionMessage() {}
+
+ private:
+  void Awake() override { menu_ = this; }
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnFocus(bool focused) override { RefreshServerTimeOnFocus(focused); }
+  void OnDisable() override { CancelInvoke(); }
+  void OnDestroy() override;
+  void OnServerClockReady() override { hideLoadingScreen(); }
+  void OnLoadFailed() override;
+  void DestroyMenu() override;
+
+  void ShowNameScreen();
+  void waitMusicCheck();
+
+  void OpenMap(std::string_view scene, GameState state);
+  void PressModeButton();
+  static void StartMode(std::string_view scene, GameState state);
+  void Wait_OnClick_survivalBattle();
+  void Wait_OnClick_endlessBattle();
+  void Wait_OnClick_quickBattle();
+  void waitedMainMenuLoading() { ReturnToMenu(); }
+
+  void CloseGarageWindows();
+  void OpenGaragePage(Ref<SceneObject> window, GameState state, GameState back_to, void (setup::*select)());
+  void OpenShipOrSkinPage();
+
+  void AttachGodModeToggles();
+  void changeUserPrefs();
+  void Wait_reloadMainMenu();
+};
+
+}  // namespace voidlark

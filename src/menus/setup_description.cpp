@@ -1,0 +1,70 @@
+// What content may set and call on the menu controller.
+#include "menus/setup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_input.h"
+
+namespace voidlark {
+
+void setup::Describe(Type<setup>& type) {
+  type.Field("mainMenuWin", &setup::mainMenuWin);
+  type.Field("mainMenuCanvas", &setup::mainMenuCanvas);
+  type.Field("menuCanvas", &setup::menuCanvas);
+  type.Field("gameCanvas", &setup::gameCanvas);
+  type.Field("pvpMenu", &setup::pvpMenu);
+  type.Field("loadingScreen", &setup::loadingScreen);
+  type.Field("headerUI", &setup::headerUI);
+  type.Field("header", &setup::header);
+  type.Field("headerBackButton", &setup::headerBackButton);
+  type.Field("fakeBackShipkButton", &setup::fakeBackShipkButton);
+  type.Field("shopObject", &setup::shopObject);
+  type.Field("scrollBG", &setup::scrollBG);
+  type.Field("garageShipWin", &setup::garageShipWin);
+  type.Field("garageDroneWin", &setup::garageDroneWin);
+  type.Field("garageShieldWin", &setup::garageShieldWin);
+  type.Field("garageSkinWin", &setup::garageSkinWin);
+  type.Field("textureRenderGarageFX", &setup::textureRenderGarageFX);
+  type.Field("mainMenuTextureRender", &setup::mainMenuTextureRender);
+  type.Field("mainMenuPFXTextureRender", &setup::mainMenuPFXTextureRender);
+  type.Field("bossTextureRenders", &setup::bossTextureRenders);
+  type.Field("profControl", &setup::profControl);
+  type.Field("profileIcon", &setup::profileIcon);
+  type.Field("profileBackImage", &setup::profileBackImage);
+  type.Field("profileEditNameButton", &setup::profileEditNameButton);
+  type.Field("hideMenuCanvas", &setup::hideMenuCanvas);
+  type.Field("playerStars", &setup::playerStars);
+  type.Field("coinText", &setup::coinText);
+  type.Field("diamondText", &setup::diamondText);
+  type.Field("m_Toggle", &setup::m_Toggle);
+  type.Field("m_Toggle_adventure", &setup::m_Toggle_adventure);
+  type.Field("userNameInput", &setup::userNameInput);
+  type.Field("combatPowerInput", &setup::combatPowerInput);
+
+  type.Method("firstStartChk", &setup::firstStartChk);
+  type.Method("showLoadingScreen", &setup::showLoadingScreen);
+  type.Method("hideLoadingScreen", &setup::hideLoadingScreen);
+  type.Method("OnClick_StartAdventure", &setup::OnClick_StartAdventure);
+  type.Method("OnClick_StartEndlessMode", &setup::OnClick_StartEndlessMode);
+  type.Method("OnClick_StartPVP", &setup::OnClick_StartPVP);
+  type.Method("OnClick_survivalBattle", &setup::OnClick_survivalBattle);
+  type.Method("OnClick_endlessBattle", &setup::OnClick_endlessBattle);
+  type.Method("OnClick_quickBattle", &setup::OnClick_quickBattle);
+  type.Method("OnClick_powerTest", &setup::OnClick_powerTest);
+  type.Method("setEndlessModeGarage", &setup::setEndlessModeGarage);
+  type.Method("setPvpgarage", &setup::setPvpgarage);
+  type.Method("delTextureRenders", &setup::delTextureRenders);
+  type.Method("delMainTextureRenders", &setup::delMainTextureRenders);
+  type.Method("backNewMenu", &setup::backNewMenu);
+  type.Method("loadNewMenu", &setup::loadNewMenu);
+  type.Method("backMainMenu", &setup::backMainMenu);
+  type.Method("destroySetup", &setup::destroySetup);
+  type.Method("clearPlayerPrefs", &setup::clearPlayerPrefs);
+  type.Method("setUser", &setup::setUser);
+  type.Method("loadOldMainMenu", &setup::loadOldMainMenu);
+  type.Method("showHeader", &setup::showHeader);
+  type.Method("hideHeader", &setup::hideHeader);
+  type.Method("refreshCoin", &setup::refreshCoin);
+  type.Method("waitedDestroy", &setup::destroyDontDestroyObjects);
+}
+
+}  // namespace voidlark
