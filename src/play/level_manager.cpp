@@ -5,6 +5,7 @@
 #include "foundation/cheats.h"
 #include "foundation/game_state.h"
 #include "foundation/services/database.h"
+#include "menus/setup.h"
 #include "modes/boss_selector.h"
 #include "modes/surv_timer.h"
 #include "platform/input/input.h"
@@ -36,8 +37,7 @@ void LevelManager::Describe(Type<LevelManager>& type) {
 
 int LevelManager::CurrentWaveIndex() const { return gameManager ? gameManager->wave : 0; }
 
-// TODO: setup::adventure_lastIndex
-int LevelManager::AdventureLevelIndex() { return Prefs::GetInt(keys::kLevel); }
+int LevelManager::AdventureLevelIndex() { return setup::adventure_lastIndex; }
 
 int LevelManager::AdventureDifficultyIndex() { return Prefs::GetInt(keys::LevelStars(AdventureLevelIndex())); }
 
@@ -68,7 +68,7 @@ void LevelManager::InternalOnEnable() {
 }
 
 void LevelManager::InternalStart() {
-  // TODO: setup::delTextureRenders
+  if (setup::instance) setup::instance->delTextureRenders();
   speedMultyply = std::exchange(surv_SpeedMultiply, 1.f);
   healthMultyply = std::exchange(surv_HealtMultiply, 1.f);
 

@@ -73,7 +73,7 @@ void PlayerBoosters::UpdateSlowMotion() {
   }
   if (waitStop2 && (wait2 -= Time::unscaled_delta()) <= 0) {
     wait2 = kReleaseDelay;
-    waitStop2 = false;
+    waitStop2 = timmerIsWorking = false;
     Resume();
   }
   if (Input::pointer_pressed()) firstTouch = true;

@@ -32,8 +32,7 @@ void ShipDragControl::Drag(Vec2 finger_movement) {
   const Ref<Camera> camera = _camera ? _camera : Camera::Main();
   if (!camera)
     return Log::Error("Failed to find camera. Either tag your camera as MainCamera, or set one in this component.");
-  // The finger's y grows downward.
-  const Vec2 on_screen = camera->WorldToScreen(object().position()) + sensitivity * finger_movement * Vec2(1, -1);
+  const Vec2 on_screen = camera->WorldToScreen(object().position()) + sensitivity * finger_movement;
   const Vec2 reach = glm::max(camera->view().size() / 2.f - Vec2(x_border, y_border), 0.f);
   object().SetPosition(glm::clamp(camera->ScreenToWorld(on_screen), -reach, reach));
 }
