@@ -198,7 +198,6 @@ class MoveEnemy : public Component {
   void SpawnDeathFX();
   void DieTimer() { dieTimer = false; }
   void RamShip(Collider& ship_collider);
-  Routine hitVfxTimer();
   void meteorColliderEnable();
   void SplitMeteor();
 
@@ -234,7 +233,8 @@ class MoveEnemy : public Component {
 
   bool isExploded = false;
   bool dieTimer = false;
-  bool isHited = false;
+  /// No new sparks before this time.
+  float next_spark_ = 0;
   float next_flash_ = 0;
 
   /// The last ones reached.

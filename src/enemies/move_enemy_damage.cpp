@@ -148,7 +148,7 @@ void MoveEnemy::Hit(Collider& other) {
 }
 
 void MoveEnemy::HitVfx(Collider& other) {
-  if (!isHited) BulletHit(other);
+  if (Time::now() >= next_spark_) BulletHit(other);
 }
 
 Ref<SceneObject> MoveEnemy::hitVfxPrefab() {
@@ -160,16 +160,10 @@ Ref<SceneObject> MoveEnemy::hitVfxPrefab() {
 void MoveEnemy::BulletHit(Collider& other) {
   const Ref<BulletBehavior> bullet = other.GetComponent<BulletBehavior>();
   if (!bullet || !bullet->enemyHit) return;
-  StartRoutine(hitVfxTimer());
+  next_spark_ = Time::now() + BulletHitVfxLifeTime;
   const Ref<SceneObject> spark =
       Pool::Spawn(hitVfxPrefab(), {.parent = object(), .position = other.object().position()});
   spark->GetComponent<ObjectDestory>()->timer = BulletHitVfxLifeTime;
-}
-
-Routine MoveEnemy::hitVfxTimer() {
-  isHited = true;
-  co_await Seconds(BulletHitVfxLifeTime);
-  isHited = false;
 }
 
 void MoveEnemy::meteorColliderEnable() {

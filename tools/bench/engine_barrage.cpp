@@ -1,78 +1,80 @@
+#include "app/components.h"
 #include "bench/barrage.h"
+#include "enemies/move_enemy.h"
 #include "platform/content/content.h"
-#include "platform/content/registry.h"
 #include "platform/engine.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/pool.h"
+#include "platform/scene/scenes.h"
+#include "platform/content/registry.h"
+#include "ship/projectiles/bullet_behavior.h"
 
 namespace voidlark::bench {
 namespace {
 
-class Target : public Component {
+/// Moves an enemy as the bare array's are moved, and counts its hits.
+class Sway : public Component {
  public:
+  static void Describe(Type<Sway>& type) { type.Field("index", &Sway::index); }
+
+  static inline int64_t hits = 0;
   int index = 0;
 
  private:
+  void Start() override {
+    GetComponent<MoveEnemy>()->OnDamage.Subscribe(this, [](Ref<MoveEnemy>) { ++hits; });
+  }
   void Update() override { object().SetPosition(EnemyPosition(index, Time::now())); }
 };
 
-// TODO: measure the ship's own bullet in its place, once there is one.
-class StandInBullet : public Component {
+class Tally : public Component {
  public:
   static inline int in_flight = 0;
-  static inline int64_t hits = 0;
-
-  void OnTriggerEnter(Collider& other) override {
-    if (other.GetComponent<Target>()) ++hits;
-    Pool::Return(object());
-  }
 
  private:
   void OnEnable() override { ++in_flight; }
   void OnDisable() override { --in_flight; }
-  void FixedUpdate() override { object().Translate(object().up() * kBulletSpeed * Time::delta()); }
 };
 
-template <class Outline>
-Ref<Outline> MakeCollider(std::string_view layer) {
-  const Ref<SceneObject> object = SceneObject::Create(layer);
-  object->SetLayer(Layer::Named(layer));
-  return object->AddComponent<Outline>();
-}
+// The Lark's bolts against needlers that never die, with all their sparks, flinches and flapping wings.
+constexpr const char* kBullet = "{{from: ship/shots/bolt, CircleCollider: {{radius: {}}}, Tally: {{}}}}";
+constexpr const char* kScene = R"(
+objects:
+  - {{name: GameManager, GameManagerBehavior: {{enabled: false}}}}
+  - {{name: Boundary, from: play/boundary}}
+  - repeat: {{count: {}, as: i}}
+    from: enemies/needler
+    CircleCollider: {{radius: {}}}
+    MoveEnemy: {{Heath: 1e9}}
+    Sway: {{index: $i}}
+)";
 
 class EngineBarrage : public Barrage {
  public:
   explicit EngineBarrage(int bullets) : bullets_(bullets) {
-    engine_.registry().Add<Target, StandInBullet>();
-    Content::Get().Provide("templates/stand_in", fmt::format("pooled: true\n"
-                                                             "layer: playerBullet\n"
-                                                             "Sprite: {{image: shots/bolt}}\n"
-                                                             "CircleCollider: {{radius: {}}}\n"
-                                                             "StandInBullet: {{}}\n",
-                                                             kBulletRadius));
-    bullet_ = LoadTemplate("stand_in");
-    StandInBullet::hits = 0;
-
-    for (int i = 0; i < kEnemyCount; ++i) {
-      const Ref<CircleCollider> enemy = MakeCollider<CircleCollider>("enemy");
-      enemy->radius = kEnemyRadius;
-      enemy->object().AddComponent<Target>()->index = i;
-    }
-    const Ref<BoxCollider> wall = MakeCollider<BoxCollider>("destroyBox");
-    wall->size = {10, 1};
-    wall->offset = {0, kTopEdge + kBulletRadius + 0.5f};
+    Log::SetEnabled(false);
+    RegisterGameComponents(engine_.registry());
+    engine_.registry().Add<Sway, Tally>();
+    Content::Get().Provide("templates/tallied_bolt", fmt::format(kBullet, kBulletRadius));
+    Content::Get().Provide("scenes/Barrage", fmt::format(kScene, kEnemyCount, kEnemyRadius));
+    bullet_ = LoadTemplate("tallied_bolt")->GetComponent<BulletBehavior>();
+    Sway::hits = 0;
+    Scenes::Load("Barrage");
+    while (Scenes::active_name().empty()) engine_.Frame();
   }
 
   void Frame() override {
-    while (StandInBullet::in_flight < bullets_) Pool::Spawn(bullet_, {.position = Vec3(MuzzlePosition(), 0)});
+    while (Tally::in_flight < bullets_) {
+      const Vec3 start(MuzzlePosition(), 0);
+      Pool::Spawn(bullet_, {.position = start})->Initialize(start, start + Vec3(0, 12.5f, 0), 1, 1, kBulletSpeed);
+    }
     engine_.Frame();
   }
-  int64_t hits() const override { return StandInBullet::hits; }
+  int64_t hits() const override { return Sway::hits; }
 
  private:
   Engine engine_{{}};
   const int bullets_;
-  Ref<SceneObject> bullet_;
+  Ref<BulletBehavior> bullet_;
 };
 
 }  // namespace
