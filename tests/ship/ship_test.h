@@ -33,7 +33,7 @@ class ShipTest : public EngineTest {
 
   ShipTest() {
     engine.registry().Add<EmptyLevel>();
-    AddTemplate("target", "{tag: enemy, layer: enemy, CircleCollider: {radius: 0.4}, MoveEnemy: {enabled: false}}");
+    AddTemplate("target", "{tag: enemy, layer: enemy, CircleCollider: {radius: 0.4}, MoveEnemy: {}}");
     Instantiate(LoadTemplate("gameSkills"))->GetComponent<gameSkills>()->InitializeInstance();
     gameSkills::Instance->Restart();
   }
