@@ -2,10 +2,10 @@
 #include "bench/barrage.h"
 #include "enemies/move_enemy.h"
 #include "platform/content/content.h"
+#include "platform/content/registry.h"
 #include "platform/engine.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
-#include "platform/content/registry.h"
 #include "ship/projectiles/bullet_behavior.h"
 
 namespace voidlark::bench {
