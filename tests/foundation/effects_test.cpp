@@ -14,7 +14,9 @@ using EffectsTest = EngineTest;
 
 TEST_F(EffectsTest, APooledEffectRunsItsWholeLifeOnEveryUse) {
   AddTemplate("timed", "{pooled: true, ObjectDestory: {timer: 0.5, isPoolObject: true}}");
-  AddTemplate("burst", "{pooled: true, DesTroyParticle: {}, Particles: {burst: 3, life: 0.5, play_on_enable: false}}");
+  AddTemplate("burst",
+              "{pooled: true, DesTroyParticle: {}, Particles: {image: effects/glow, burst: 3, life: 0.5, "
+              "play_on_enable: false}}");
   LoadScene("[]");
   for (const char* id : {"timed", "burst"}) {
     for (int use = 0; use < 2; ++use) {
@@ -47,7 +49,7 @@ TEST_F(EffectsTest, ASecondHitRestartsTheShakeAndThePlayersSpaceKeyStartsNone) {
 TEST_F(EffectsTest, ABlastSpreadsSwitchesOffAndGoesEvenInAPause) {
   LoadScene(R"(
   - name: Blast
-    Particles: {}
+    Particles: {image: effects/glow}
     CircleCollider: {radius: 0}
     ExplosionEff: {parobj: ., circleCollider2D: ., RadiusMaximum: 1.4})");
   The<ExplosionEff>("Blast")->Play();
