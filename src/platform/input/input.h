@@ -45,6 +45,7 @@ class Input : public Singleton<Input> {
 
   /// The key went down in this frame. The keys that edit text repeat while held.
   static bool KeyPressed(Key key) { return Get().frame_.keys[static_cast<int>(key)]; }
+  static bool AnyKeyPressed() { return Get().frame_.keys.any(); }
   static bool KeyHeld(Key key) { return Get().held_keys_[static_cast<int>(key)]; }
   /// UTF-8. Text and the keys that edit it never share a frame, so their order is kept.
   static const std::string& typed_text() { return Get().frame_.text; }
