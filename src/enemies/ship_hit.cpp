@@ -2,6 +2,7 @@
 
 #include "foundation/audio/fx_sound.h"
 #include "foundation/game_state.h"
+#include "menus/home/deco_in_main.h"
 #include "platform/services/vibration.h"
 #include "play/game_manager_behavior.h"
 #include "play/level_manager_base.h"
@@ -43,7 +44,7 @@ void PlayShipHitSound() {
 }
 
 void VibrateIfWanted() {
-  Vibration::Vibrate();  // TODO: only while DecoInMain::CheckVibrate is 1.
+  if (DecoInMain::CheckVibrate == 1) Vibration::Vibrate();
 }
 
 }  // namespace voidlark

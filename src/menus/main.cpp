@@ -1,6 +1,5 @@
 #include "menus/main.h"
 
-#include "ads/ad_manager.h"
 #include "ads/ad_manager_utilities.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/scene_names.h"
@@ -111,7 +110,9 @@ void Main::OnClick_StartShipTest() { Invoke(&Main::wait_OnClick_StartShipTest, 0
 
 void Main::wait_OnClick_StartShipTest() {
   StartScene("ship_test", EndlessScene);
-  //ADS
+  if (!AdManagerUtilities::CanShowRewardedCustomOrder()) return;
+  // TODO: make `OnVideoPlayed` and `OnVideoClosed` the only listeners of the ad manager, once it has events.
+  AdManagerUtilities::ShowRewardedCustomOrder();
 }
 
 void Main::OnVideoPlayed(int /*reward*/) { Log::Info("Continue: Reward earned"); }

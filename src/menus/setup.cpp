@@ -4,6 +4,7 @@
 #include "foundation/audio/music.h"
 #include "foundation/menu_message.h"
 #include "foundation/timer.h"
+#include "menus/popups/profile_control.h"
 #include "online/user/user_name.h"
 #include "platform/ui/text.h"
 #include "ship/player.h"
@@ -11,7 +12,7 @@
 namespace voidlark {
 
 void setup::OnEnable() {
-  // TODO: fill in the profile screen, once there is one.
+  if (profControl) profControl->Refresh();
   if (!UserName::IsStored()) ShowNameScreen();
   ValidateLeaderboardIndex();
   hideLoadingScreen();
@@ -24,7 +25,10 @@ void setup::OnEnable() {
 
 void setup::ShowNameScreen() {
   firstStart = true;
-  SetActiveIfPresent(profControl, true);
+  if (profControl) {
+    profControl->object().SetActive(true);
+    profControl->isOpenScreen = true;
+  }
   SetActiveIfPresent(profileIcon, false);
   SetActiveIfPresent(profileBackImage, true);
   SetActiveIfPresent(menuCanvas, false);
@@ -42,6 +46,8 @@ void setup::Start() {
   isTimer = isStartSurvival = isStartEndlessMode = false;
   refreshCoin();
   SetActiveIfPresent(bossTextureRenders, false);
+  // Whatever screen the last scene left in the state, this menu is at home until a command says otherwise.
+  setHomeState();
   if (newDay) {
     MenuMessage::Reset();
   } else {
@@ -61,7 +67,7 @@ void setup::waitMusicCheck() {
 void setup::firstStartChk() {
   if (!firstStart) return;
   BroadcastMessage("showLoadingScreen");
-  SetActiveIfPresent(profControl, false);
+  if (profControl) profControl->object().SetActive(false);
   MenuMessage::Reset();
   Invoke(&setup::loadNewMenu, 0.55f);
 }

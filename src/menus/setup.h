@@ -7,18 +7,20 @@
 #include "foundation/balances.h"
 #include "foundation/cheats.h"
 #include "foundation/scene_loader.h"
+#include "menus/navigation/menu_back_navigation.h"
 #include "online/clock/server_clock.h"
 
 namespace voidlark {
 
+class profileControl;
 class Text;
 class TextInput;
 class Toggle;
-enum class GameState;
 
-/// The controller of the main menu, which lives on through the map scenes. Each concern has its own `setup_*.cpp`.
+/// The controller of the main menu, which lives on through the map scenes. Its windows and the ways between
+/// them are in navigation/; each other concern has its own `setup_*.cpp`.
 /// Code that only needs a balance, the clock or the loader includes that base class instead.
-class setup : public Component, public Balances, public GodMode, public SceneLoader, public ServerClock {
+class setup : public MenuBackNavigation, public Balances, public GodMode, public SceneLoader, public ServerClock {
  public:
   /// Published when it starts.
   static inline Ref<setup> instance;
@@ -32,25 +34,17 @@ class setup : public Component, public Balances, public GodMode, public SceneLoa
   /// A daily reward is due, which outranks any menu command.
   static inline bool newDay = false;
   static inline std::string lockSystemActionMessage;
-  /// Where the spin wheel or the garage was entered from.
-  static inline bool isAdventureToSpin = false, isEndlessModeToSpin = false, isPvpToGarage = false;
 
   static void Describe(Type<setup>& type);
 
-  // The menu's objects. Any may be absent: the maps have only some of them.
-  Ref<SceneObject> mainMenuWin, mainMenuCanvas, menuCanvas, gameCanvas, pvpMenu, loadingScreen;
-  Ref<SceneObject> headerUI, header, headerBackButton, fakeBackShipkButton, shopObject, scrollBG;
-  Ref<SceneObject> garageShipWin, garageDroneWin, garageShieldWin, garageSkinWin, textureRenderGarageFX;
-  Ref<SceneObject> mainMenuTextureRender, mainMenuPFXTextureRender, bossTextureRenders;
-  Ref<SceneObject> profControl, profileIcon, profileBackImage, profileEditNameButton;
-  std::vector<Ref<SceneObject>> hideMenuCanvas;
-  Ref<Text> playerStars, coinText, diamondText;
+  Ref<profileControl> profControl;
+  /// The name screen, which covers the profile on the first start.
+  Ref<SceneObject> profileBackImage;
+  Ref<Text> playerStars;
 
-  /// No name is stored yet, so the name screen stands in for the menu.
-  bool firstStart = false;
   /// Not 0 once a menu command has opened a screen; the loading screen then leaves the home screen alone.
   int menuMessage = 0;
-  bool isStartSurvival = false, isStartEndlessMode = false, isEndlessModeGarage = false;
+  bool isStartSurvival = false, isStartEndlessMode = false;
   int selectedEndlessLevel = 10;
   /// The server's time in this frame.
   DateTime gameTime;
@@ -59,11 +53,11 @@ class setup : public Component, public Balances, public GodMode, public SceneLoa
   void firstStartChk();
 
   // Leaving and returning: setup_scenes.cpp
-  void showLoadingScreen();
+  void showLoadingScreen() override;
   void hideLoadingScreen();
-  void OnClick_StartAdventure();
-  void OnClick_StartEndlessMode();
-  void OnClick_StartPVP();
+  void OnClick_StartAdventure() override;
+  void OnClick_StartEndlessMode() override;
+  void OnClick_StartPVP() override;
   void OnClick_survivalBattle();
   void OnClick_endlessBattle();
   void OnClick_quickBattle(std::string_view scene);
@@ -91,28 +85,6 @@ class setup : public Component, public Balances, public GodMode, public SceneLoa
   void clearPlayerPrefs();
   void setUser();
   void loadOldMainMenu();
-
-  // The header: setup_header.cpp
-  void showHeader();
-  void hideHeader();
-  void refreshCoin();
-
-  // TODO: the screens that a menu command opens. Those without a body here are in setup_screens.cpp.
-  void setMenuCanvas(bool shown);
-  void waitProfileNameEdit();
-  void initAdventureMenu() {}
-  void InOutMenu() {}
-  void backLeaderboard() {}
-  void disableAllMainTextureRender() {}
-  void setSpinWheel_gameState() {}
-  void setQuickBattleState() {}
-  void setBoss_gameState() {}
-  void setMulti_gameState() {}
-  void setGarage_gameState() {}
-  void setGameMenuState() {}
-  void setPVPMenu() {}
-  void showGiantBossPanel() {}
-  Routine ForceOpenSurvivalDailyGamePanel() { co_return; }
 
   // TODO: the garage's pages.
   void selectGarageShip() {}

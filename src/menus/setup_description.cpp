@@ -1,4 +1,5 @@
 // What content may set and call on the menu controller.
+#include "menus/popups/profile_control.h"
 #include "menus/setup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -7,34 +8,10 @@
 namespace voidlark {
 
 void setup::Describe(Type<setup>& type) {
-  type.Field("mainMenuWin", &setup::mainMenuWin);
-  type.Field("mainMenuCanvas", &setup::mainMenuCanvas);
-  type.Field("menuCanvas", &setup::menuCanvas);
-  type.Field("gameCanvas", &setup::gameCanvas);
-  type.Field("pvpMenu", &setup::pvpMenu);
-  type.Field("loadingScreen", &setup::loadingScreen);
-  type.Field("headerUI", &setup::headerUI);
-  type.Field("header", &setup::header);
-  type.Field("headerBackButton", &setup::headerBackButton);
-  type.Field("fakeBackShipkButton", &setup::fakeBackShipkButton);
-  type.Field("shopObject", &setup::shopObject);
-  type.Field("scrollBG", &setup::scrollBG);
-  type.Field("garageShipWin", &setup::garageShipWin);
-  type.Field("garageDroneWin", &setup::garageDroneWin);
-  type.Field("garageShieldWin", &setup::garageShieldWin);
-  type.Field("garageSkinWin", &setup::garageSkinWin);
-  type.Field("textureRenderGarageFX", &setup::textureRenderGarageFX);
-  type.Field("mainMenuTextureRender", &setup::mainMenuTextureRender);
-  type.Field("mainMenuPFXTextureRender", &setup::mainMenuPFXTextureRender);
-  type.Field("bossTextureRenders", &setup::bossTextureRenders);
+  type.Extends<MenuBackNavigation>();
   type.Field("profControl", &setup::profControl);
-  type.Field("profileIcon", &setup::profileIcon);
   type.Field("profileBackImage", &setup::profileBackImage);
-  type.Field("profileEditNameButton", &setup::profileEditNameButton);
-  type.Field("hideMenuCanvas", &setup::hideMenuCanvas);
   type.Field("playerStars", &setup::playerStars);
-  type.Field("coinText", &setup::coinText);
-  type.Field("diamondText", &setup::diamondText);
   type.Field("m_Toggle", &setup::m_Toggle);
   type.Field("m_Toggle_adventure", &setup::m_Toggle_adventure);
   type.Field("userNameInput", &setup::userNameInput);
@@ -61,9 +38,6 @@ void setup::Describe(Type<setup>& type) {
   type.Method("clearPlayerPrefs", &setup::clearPlayerPrefs);
   type.Method("setUser", &setup::setUser);
   type.Method("loadOldMainMenu", &setup::loadOldMainMenu);
-  type.Method("showHeader", &setup::showHeader);
-  type.Method("hideHeader", &setup::hideHeader);
-  type.Method("refreshCoin", &setup::refreshCoin);
   type.Method("waitedDestroy", &setup::destroyDontDestroyObjects);
 }
 

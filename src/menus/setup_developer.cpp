@@ -31,7 +31,10 @@ void setup::clearPlayerPrefs() {
   Invoke(&setup::Wait_reloadMainMenu, 0.5f);
 }
 
-void setup::Wait_reloadMainMenu() { Scenes::Load(scenes::kMain); }
+void setup::Wait_reloadMainMenu() {
+  destroySetup();
+  Scenes::Load(scenes::kMain);
+}
 
 void setup::setUser() {
   if (!CheatsOn() || (userNameInput->text().empty() && combatPowerInput->text().empty())) return;
@@ -44,7 +47,7 @@ void setup::changeUserPrefs() {
   Prefs::Save();
   for (const Ref<SceneObject>& kept : FindAllWithTag(kDontDestroyTag)) Log::Info("Dont destroy: {}", kept->name());
   Log::Info("Load Menu");
-  Scenes::Load(scenes::kMain);
+  Wait_reloadMainMenu();
 }
 
 void setup::loadOldMainMenu() {

@@ -47,31 +47,20 @@ void MenuBackNavigation::waited_backGameState() {
 
 void MenuBackNavigation::showActualUI() {
   switch (PreGameState()) {
-    case HomeScene:
-      return BackToHome();
+    case HomeScene: return BackToHome();
     case AdventureScene:
-    case endlessModeMenu:
-      return BackToMap();
-    case EndlessScene:
-      return BackToFight(MenuMessage::kStartGameMenu);
-    case BossGame:
-      return BackToFight(MenuMessage::kStartBossMenu);
-    case BeforeStart:
-      return BackToBeforeStart();
+    case endlessModeMenu: return BackToMap();
+    case EndlessScene: return BackToFight(MenuMessage::kStartGameMenu);
+    case BossGame: return BackToFight(MenuMessage::kStartBossMenu);
+    case BeforeStart: return BackToBeforeStart();
     case SettingPopup:
-    case CreditsPopup:
-      return BackToPopup();
+    case CreditsPopup: return BackToPopup();
     case Garage:
-    case GarageSkin:
-      return BackToGarage();
-    case SpinWheel:
-      return BackToSpinWheel();
-    case PvPMenu:
-      return BackToPvpMenu();
-    case GameMenu:
-      return BackToGameMenu();
-    case BossMenu:
-      return BackToBossMenu();
+    case GarageSkin: return BackToGarage();
+    case SpinWheel: return BackToSpinWheel();
+    case PvPMenu: return BackToPvpMenu();
+    case GameMenu: return BackToGameMenu();
+    case BossMenu: return BackToBossMenu();
     case tryShip:
     case tryDrone:
     case tryShield:
@@ -96,8 +85,7 @@ void MenuBackNavigation::showActualUI() {
       Hide(gameMenuWin);
       Rebind(quickBattleAnimator);
       return SetGameState(QuickBattleMenu);
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -124,16 +112,13 @@ void MenuBackNavigation::BackToHome() {
       RestartHeaderWithoutBack();
       Hide(gameCanvas, gameCanvas_dummy);
       return Restart(mainMenuCanvas);
-    case Garage:
-      return LeaveGarage();
+    case Garage: return LeaveGarage();
     case BossMenu:
       UncoverMenu();
       Show(headerBackButton, gameCanvas);
       Hide(menuCanvas, bossWin, bossTextureRenders);
       return SetGameState(GameMenu, GameMenu);
-    case PvP:
-      ShowResultPanels(false);
-      [[fallthrough]];
+    case PvP: ShowResultPanels(false); [[fallthrough]];
     default:
       Hide(textureRenderGarageFX, spinWheelUI);
       CloseShop();
@@ -176,10 +161,8 @@ void MenuBackNavigation::BackToMap() {
       SlideMapBack();
       if (andventureUI) SetGameState(AdventureScene);
       return;
-    case Garage:
-      return LeaveGarageOnMap();
-    case Shop:
-      return LeaveShopOnMap();
+    case Garage: return LeaveGarageOnMap();
+    case Shop: return LeaveShopOnMap();
     default:
       CancelAllPurchases();
       MenuMessage::Store(MenuMessage::kStartGameMenu);

@@ -1,11 +1,12 @@
 #include "menus/navigation/menu_screens.h"
 
-#include "foundation/analytics.h"
 #include "foundation/audio/fx_sound.h"
+#include "foundation/effects/texture_render.h"
 #include "foundation/escape_event.h"
 #include "foundation/menu_message.h"
 #include "foundation/scene_loader.h"
 #include "foundation/scene_names.h"
+#include "foundation/services/analytics.h"
 #include "menus/map/before_play.h"
 #include "menus/map/setup_helper.h"
 #include "menus/popups/menu_panel_animation.h"
@@ -62,7 +63,6 @@ void MenuScreens::Describe(Type<MenuScreens>& type) {
 void MenuScreens::setHomeState() {
   SetGameState(HomeScene, HomeScene);
   Log::Info("Home screen");
-  ReleaseUnusedAssets();
   enableMainTextureRender();
 }
 
@@ -103,7 +103,9 @@ void MenuScreens::setGarage_gameState() {
 
 void MenuScreens::setGarageSkinState() {
   SetGameState(GarageSkin);
-  //TEXTURE
+  if (!textureRender::instance) return;
+  textureRender::instance->disableImg();
+  textureRender::instance->CreateTexture();
 }
 
 void MenuScreens::setGameSkillWheel_gameState() {
@@ -122,7 +124,7 @@ void MenuScreens::setSpinWheel_gameState() {
   hideHeader();
   Hide(shopObject, scrollBG, mainMenuTextureRender);
   Show(spinWheelUI);
-  Analytics::LogEvent("lucky_wheel_panel");
+  Analytics::Log("lucky_wheel_panel");
 }
 
 void MenuScreens::setGameMenuState() {
@@ -152,7 +154,7 @@ void MenuScreens::setQuickBattleState() {
   Rebind(quickBattleAnimator);
   Show(quickBattleCanvas);
   Invoke(&MenuScreens::disableGameCanvas, 0.5f);
-  Analytics::LogEvent("daily_challenge_open", "day_id", DayId(ServerClock::CurrentServerTime()));
+  Analytics::Log("daily_challenge_open", "day_id", DayId(ServerClock::CurrentServerTime()));
 }
 
 void MenuScreens::changeDailyChalengeState() {

@@ -63,7 +63,6 @@ class MenuScreens : public MenuHeader {
 
  protected:
   virtual void showLoadingScreen() = 0;
-  virtual void ReleaseUnusedAssets() = 0;
 
   /// Whether the objects tagged "dontDestroy" go with the controller.
   enum class Kept { Destroy, Leave };

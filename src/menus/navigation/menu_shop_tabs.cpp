@@ -111,16 +111,12 @@ void MenuScreens::hideActualUI() {
         SlideMapAway();
       }
       break;
-    case gameSkillWheel:
-      Hide(gameSkillWheelWin);
-      break;
+    case gameSkillWheel: Hide(gameSkillWheelWin); break;
     case PvP:
       if (!Victory::instance && GameStateIs(Shop)) Hide(coinWin, diamondWin);
       ShowResultPanels(false);
       break;
-    case PvPMenu:
-      showHeader();
-      break;
+    case PvPMenu: showHeader(); break;
     case GameMenu:
       CloseGarage();
       Hide(gameMenuWin);
@@ -129,11 +125,8 @@ void MenuScreens::hideActualUI() {
       CloseGarage();
       Hide(bossWin, bossTextureRenders);
       break;
-    case selectBooster:
-      Show(beforeMenuButtonObject);
-      break;
-    default:
-      break;
+    case selectBooster: Show(beforeMenuButtonObject); break;
+    default: break;
   }
 }
 

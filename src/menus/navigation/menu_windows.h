@@ -24,17 +24,22 @@ class MenuWindows : public Component {
   // The ship on the home screen, and its glow and exhaust.
   Ref<SceneObject> mainMenuTextureRender, mainMenuPFXTextureRender;
   // The modes
-  Ref<SceneObject> gameCanvas, gameCanvas_dummy, gameMenuWin, quickBattleCanvas, bossWin, bossTextureRenders, pvpScreen, pvpMenu;
+  Ref<SceneObject> gameCanvas, gameCanvas_dummy, gameMenuWin, quickBattleCanvas, bossWin, bossTextureRenders, pvpScreen,
+      pvpMenu;
   // The garage
-  Ref<SceneObject> garageUI, garageShipWin, garageDroneWin, garageShieldWin, garageSkinWin, textureRenderGarageFX, garageRender, gameSkillWheelWin;
+  Ref<SceneObject> garageUI, garageShipWin, garageDroneWin, garageShieldWin, garageSkinWin, textureRenderGarageFX,
+      garageRender, gameSkillWheelWin;
   // The shop and the rewards
-  Ref<SceneObject> shopObject, scrollBG, coinWin, diamondWin, lootBoxWin, boosterWin, spinWheelUI, daiyRewardWin, dailyChallangeObject, lootBoxObject, dailyOfferObject;
+  Ref<SceneObject> shopObject, scrollBG, coinWin, diamondWin, lootBoxWin, boosterWin, spinWheelUI, daiyRewardWin,
+      dailyChallangeObject, lootBoxObject, dailyOfferObject;
   // The header
   Ref<SceneObject> headerUI, header, headerBackButton, profileIcon;
   // Back buttons of single screens, shown instead of the header's.
-  Ref<SceneObject> fakeBackButton, fakeBackShipkButton, boosterBackButton, leaderboardBackButton, hideShopButton, hideShopBackProfile, backLootBoxButton, beforeMenuButtonObject, backGiantBossButton;
+  Ref<SceneObject> fakeBackButton, fakeBackShipkButton, boosterBackButton, leaderboardBackButton, hideShopButton,
+      hideShopBackProfile, backLootBoxButton, beforeMenuButtonObject, backGiantBossButton;
   // Back buttons that lead from the wheel and the garage to the map that opened them.
-  Ref<SceneObject> backSpinToAdventureButton, backSpinToEndlessModeButton, backSpinToPvpButton, backGarageToAdventureButton, backGarageToEndlessModeButton, backGarageToPvpButton;
+  Ref<SceneObject> backSpinToAdventureButton, backSpinToEndlessModeButton, backSpinToPvpButton,
+      backGarageToAdventureButton, backGarageToEndlessModeButton, backGarageToPvpButton;
   // A map's interface and background, handed over by its companion; empty in the main menu.
   Ref<SceneObject> andventureUI, andventureBG;
   // Others

@@ -31,7 +31,7 @@ void OptionsPanel::Start() {
   SetMusicGUI(Settings::MusicEnabled());
   SetSoundGUI(Settings::SoundEnabled());
   mediationModeText->object().SetActive(CheatsOn());
-  mediationModeText->text = AdManagerUtilities::UseLocalMediation() ? "Mediation: Local" : "Mediation: Default";
+  mediationModeText->text = AdManagerUtilities::UseLocalMediation ? "Mediation: Local" : "Mediation: Default";
 }
 
 void OptionsPanel::OpenMainPanel() {
