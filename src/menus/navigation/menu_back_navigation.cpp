@@ -11,8 +11,11 @@
 #include "platform/animation/animator.h"
 
 namespace voidlark {
+namespace {
 
 using enum GameState;
+
+}  // namespace
 
 void MenuBackNavigation::Describe(Type<MenuBackNavigation>& type) {
   type.Extends<MenuScreens>();

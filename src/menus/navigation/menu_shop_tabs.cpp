@@ -7,8 +7,11 @@
 #include "modes/results/victory.h"
 
 namespace voidlark {
+namespace {
 
 using enum GameState;
+
+}  // namespace
 
 void MenuScreens::setCoinShop() {
   if (!OpenShopTab(coinWin)) return;
@@ -91,7 +94,7 @@ void MenuScreens::hideActualUI() {
       SlideMapAway();
       SetGameState(Shop);
       break;
-    case Profile:
+    case GameState::Profile:
       SetGameState(Shop);
       Hide(hideShopButton, fakeBackButton, headerBackButton, fakeBackShipkButton);
       Show(hideShopBackProfile);
