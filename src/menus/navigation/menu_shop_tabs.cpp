@@ -62,7 +62,7 @@ void MenuScreens::HideShopDock() {
 
 void MenuScreens::ShowResultPanels(bool shown) {
   const auto show = [shown](auto& screen) {
-    if (shown) Restart(screen.object());
+    if (shown) Restart(Ref<SceneObject>(screen.object()));
     screen.setPanels(shown);
   };
   if (Victory::instance) {
