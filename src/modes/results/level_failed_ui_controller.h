@@ -18,14 +18,18 @@ class LevelFailedUIController : public ResultScreen {
 
   Ref<SceneObject> panel_LevelFailedUIController;
   Ref<Text> text_Score, text_Time, text_Bonus, text_Total, text_HighScore;
+  /// Survival counts nothing up: its first two numbers are the coins and diamonds picked up. There and in a duel the
+  /// high score's label holds the waves.
+  Ref<SceneObject> scoreCaptions, pickupCaptions, highScoreCaption, waveCountCaption;
   /// The second one revives the ship; in a boss fight it leads to the boss menu.
   Ref<Button> btn_Garage, btn_TakeHeath;
   int awardCoinValue = 0;
 
-  // In the adventure and the endless mode a word of advice stands in for the stars, and the garage is offered.
+  // In the adventure and the endless mode there is a word of advice, and the garage is offered.
   Ref<Image> wiredPanel;
   Picture treeSlot;
-  Ref<SceneObject> backMenuObject, replayObject, garageObject, backMenuObject_pos, replayObject_pos, messageBox;
+  Ref<SceneObject> backMenuObject, replayObject, garageObject, backMenuObject_pos, replayObject_pos;
+  Ref<SceneObject> starPanel, messageBox;
   Ref<Text> message_print;
   std::vector<std::string> sendMessage;
 
@@ -64,7 +68,8 @@ class LevelFailedUIController : public ResultScreen {
   void UpdateSurvivalRank();
   void Award();
   void ShowHighScore();
-  void OfferThirdButton();
+  void OfferRevive();
+  void ShowCounts();
 
   void RecordGiantDamage();
   void LeaveSoon();

@@ -11,6 +11,8 @@ class PlayScenes : public Component {
  public:
   static void Describe(Type<PlayScenes>& type);
 
+  static constexpr Vec3 kShipStart{0, -3, 0};
+
   static inline Ref<PlayScenes> instance;
   /// 1 while the level is paused.
   static inline int CheckPaused = 0;
@@ -32,6 +34,7 @@ class PlayScenes : public Component {
  private:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 };
 
 }  // namespace voidlark

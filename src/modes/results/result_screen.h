@@ -26,6 +26,8 @@ class ResultScreen : public Component {
   Ref<Text> dailyChalengeHeader_print;
   /// The level, the mode, and the boss or the duel's format.
   Ref<Text> text_StageNumber, text_StageDifficult, VS_print;
+  /// Shown before the mode label when that holds a count of waves.
+  Ref<SceneObject> waveCaption;
   Ref<Button> btn_Replay, btn_Back;
   std::vector<Ref<SceneObject>> panels;
   Ref<SceneObject> downDoc, loadingScreen;
@@ -35,13 +37,13 @@ class ResultScreen : public Component {
   /// Counts in what was picked up in the level.
   bool NewAwardSystem = false;
   Ref<InGameUiInventory> inGameUiInventory;
-  /// Holds the award icons, which are copies of these templates. Each has a child "Icon" and a child "Label".
+  /// Holds the award icons, which are copies of these templates. Each has a picture at "Tile/Icon" and one label.
   Ref<SceneObject> award_area;
   Ref<SceneObject> coin_Award, diamond_Award, droneCard_Award, shieldCard_Award, gem_award;
   std::vector<Picture> gemAwardIconList;
 
-  /// The template of the star reveal, and where it goes.
-  Ref<SceneObject> EpicVfxStar, starPanel;
+  /// The template of the star reveal, where it goes, and what stands there in the modes without stars.
+  Ref<SceneObject> EpicVfxStar, starSlot, emblem;
   int starNumber = 0;
 
   void setPanels(bool value);
@@ -58,10 +60,13 @@ class ResultScreen : public Component {
   static void ShowMenuHeader(bool visible);
   void ShowQuickBattleTitle();
   void ShowPvpFormat();
+  /// Shows a boss's name or a duel's format in the place of the level's.
+  void ShowOpponent(const std::string& name);
+  void ShowWaveCount();
   void HideModeLabel();
 
   /// Without a picture the icon keeps its template's.
-  Ref<SceneObject> ShowAward(Ref<SceneObject> icon_template, const std::string& amount, Picture picture = {});
+  void ShowAward(Ref<SceneObject> icon_template, const std::string& amount, Picture picture = {}, float scale = 1);
   void PayCoins(int coins);
   void ShowDiamonds(int count, Pickups handling);
   void ShowGemsAndCards(Pickups handling);
@@ -77,6 +82,8 @@ class ResultScreen : public Component {
   Ref<GameManagerBehavior> gameManager;
 
  private:
+  void FitAwards();
+
   bool leaving_ = false;
 };
 

@@ -1,0 +1,263 @@
+#include "modes/results/level_failed_ui_controller.h"
+
+#include "enemies/formation/chicken_control.h"
+#include "enemies/move_enemy.h"
+#include "foundation/audio/fx_sound.h"
+#include "foundation/audio/music.h"
+#include "foundation/balances.h"
+#include "foundation/game_state.h"
+#include "foundation/services/analytics.h"
+#include "foundation/timer.h"
+#include "menus/setup.h"
+#include "modes/daily_game_mode_controller.h"
+#include "modes/results/level_exit.h"
+#include "modes/results/result_rules.h"
+#include "online/client/api.h"
+#include "online/pvp/level_manager_multiplayer.h"
+#include "online/user/user_manager.h"
+#include "platform/core/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "play/game_manager_behavior.h"
+#include "play/level_manager.h"
+#include "play/waves/level_difficulty_data.h"
+#include "ship/player.h"
+
+namespace voidlark {
+
+using enum GameState;
+
+namespace {
+
+constexpr std::string_view kHighScorePrefix = "HighScore_";
+constexpr std::string_view kEndlessHighScoreKey = "HighScoreEndless";
+constexpr std::string_view kBestScoreKey = "BestScoreAll";
+
+void ShowNumber(Ref<Text> label, int number) {
+  if (label) label->text = std::to_string(number);
+}
+
+void MoveToMarker(Ref<SceneObject> button, Ref<SceneObject> marker) {
+  if (button && marker) button->SetPosition(marker->position());
+}
+
+itemCnt PickedUp() { return Player::instance ? Player::instance->itemCounter : itemCnt{}; }
+
+int WavesReached() { return LevelManagerBase::BaseInstance ? LevelManagerBase::BaseInstance->WaveCount() : 0; }
+
+}  // namespace
+
+void LevelFailedUIController::Describe(Type<LevelFailedUIController>& type) {
+  using S = LevelFailedUIController;
+  type.Extends<ResultScreen>();
+  type.Field("panel_LevelFailedUIController", &S::panel_LevelFailedUIController).Required();
+  type.Field("text_Score", &S::text_Score);
+  type.Field("text_Time", &S::text_Time);
+  type.Field("text_Bonus", &S::text_Bonus);
+  type.Field("text_Total", &S::text_Total);
+  type.Field("text_HighScore", &S::text_HighScore);
+  type.Field("scoreCaptions", &S::scoreCaptions);
+  type.Field("pickupCaptions", &S::pickupCaptions);
+  type.Field("highScoreCaption", &S::highScoreCaption);
+  type.Field("waveCountCaption", &S::waveCountCaption);
+  type.Field("btn_Garage", &S::btn_Garage);
+  type.Field("btn_TakeHeath", &S::btn_TakeHeath).Required();
+  type.Field("awardCoinValue", &S::awardCoinValue);
+  type.Field("wiredPanel", &S::wiredPanel);
+  type.Field("treeSlot", &S::treeSlot);
+  type.Field("backMenuObject", &S::backMenuObject);
+  type.Field("replayObject", &S::replayObject);
+  type.Field("garageObject", &S::garageObject);
+  type.Field("backMenuObject_pos", &S::backMenuObject_pos);
+  type.Field("replayObject_pos", &S::replayObject_pos);
+  type.Field("starPanel", &S::starPanel);
+  type.Field("messageBox", &S::messageBox);
+  type.Field("message_print", &S::message_print);
+  type.Field("sendMessage", &S::sendMessage);
+  type.Field("survivalDailyGamePanel", &S::survivalDailyGamePanel);
+  type.Field("giantDailyGamePanel", &S::giantDailyGamePanel);
+  type.Field("winWheel", &S::winWheel);
+  type.Field("survivalLeaderboard", &S::survivalLeaderboard);
+  type.Method("OnClick_Back", &S::OnClick_Back);
+  type.Method("OnClick_Replay", &S::OnClick_Replay);
+  type.Method("CallBackAfterWatchAds", &S::CallBackAfterWatchAds);
+  type.Method("showWinWheel", &S::showWinWheel);
+  type.Method("winWheelBackMenu", &S::winWheelBackMenu);
+  type.Method("soundClick", &S::soundClick);
+}
+
+void LevelFailedUIController::Awake() {
+  ResultScreen::Awake();
+  enemyHouse = Find("Enemy_House");
+  if (backGarage) OnClick_Back();
+}
+
+void LevelFailedUIController::OnEnable() {
+  if (backGarage) return;
+  OfferRevive();
+  ShowCounts();
+  if (GameStateIs(PvP) && gameManager) gameManager->hideUIElements();
+  ShowMenuHeader(true);
+  SetActiveIfPresent(downDoc, true);
+  LogDefeat();
+  if (countTakeHeath > 0) Music::playLoseMusic();
+}
+
+void LevelFailedUIController::Start() {
+  Time::SetScale(1);
+  if (backGarage) return;
+  if (GameStateIs(AdventureScene, endlessModeScene)) ShowAdviceLayout();
+  if (GameStateIs(EndlessScene) && InSurvival()) RecordSurvivalRun();
+  if (GameStateIs(endlessModeScene)) LogEndlessResult("defeat");
+  ShowLabels();
+
+  if (Player::instance) {
+    Player::instance->hideActualShip();
+    Player_Ingame = Player::instance->object();
+  }
+  using S = LevelFailedUIController;
+  btn_Replay->click.Subscribe(this, &S::OnClick_Replay);
+  btn_Back->click.Subscribe(this, &S::OnClick_Back);
+  if (btn_Garage) btn_Garage->click.Subscribe(this, &S::OnClick_Garage);
+  btn_TakeHeath->click.Subscribe(this, GameStateIs(BossGame) ? &S::OnClick_BossMenu : &S::OnClick_TakeHeath);
+  instance = this;
+
+  if (GameStateIs(BossGame)) ShowBoss();
+  Award();
+  if (GameStateIs(AdventureScene)) RevealStars(LevelManager::AdventureDifficultyIndex(), 0);
+  if (GameStateIs(BossGame) && bossSelector::instance) RevealStars(bossSelector::instance->actualBossStars, 0);
+  if (GameStateIs(AdventureScene, BossGame, EndlessScene, endlessModeScene, PvP)) Music::playLoseMusic();
+  FXSound::stopAllsoundFX();
+  if (InGiantBossFight()) OnClick_Back();
+}
+
+void LevelFailedUIController::OfferRevive() {
+  const bool revive = countTakeHeath == 0 && LevelManager::CheckBuyHeath == 1;
+  btn_TakeHeath->object().SetActive(GameStateIs(BossGame) ? !InGiantBossFight() : revive);
+}
+
+void LevelFailedUIController::LogDefeat() {
+  const std::string& wave = LevelDifficultyData::LastActiveWave;
+  if (GameStateIs(EndlessScene)) {
+    Analytics::Log("Level_finished_Survival", {{"Defeat_wave", wave}, {"Wave_count", std::to_string(WavesReached())}});
+  }
+  if (LevelManager::instance && LevelManager::AdventureDifficultyIndex() == 0) {
+    Analytics::Log("Level_finished_" + Scenes::active_name(), {{"Result", "fail"}, {"Defeat_wave", wave}});
+  }
+  if (InMultiplayer() && LevelManagerMultiplayer::Instance) {
+    const Ref<ChickenControl> active = LevelManagerMultiplayer::Instance->ActiveWave();
+    Analytics::Log("Level_finished_1vs1", {{"Result", "fail"}, {"Defeat_wave", active ? active->object().name() : ""}});
+  }
+}
+
+void LevelFailedUIController::ShowAdviceLayout() {
+  if (wiredPanel) wiredPanel->image = treeSlot;
+  MoveToMarker(backMenuObject, backMenuObject_pos);
+  MoveToMarker(replayObject, replayObject_pos);
+  SetActiveIfPresent(garageObject, true);
+  SetActiveIfPresent(messageBox, true);
+  SetActiveIfPresent(starPanel, false);
+  if (message_print && !sendMessage.empty()) message_print->text = Random::Pick(sendMessage);
+}
+
+void LevelFailedUIController::ShowLabels() {
+  if (GameStateIs(AdventureScene)) {
+    text_StageNumber->text = fmt::format("Level {}", setup::adventure_lastIndex + 1);
+    text_StageDifficult->text = AdventureModeLabel(LevelManager::AdventureDifficultyIndex());
+  } else if (GameStateIs(EndlessScene)) {
+    if (InSurvival()) text_StageNumber->text = "Survival";
+    if (InQuickBattle()) ShowQuickBattleTitle();
+    ShowWaveCount();
+  } else if (GameStateIs(endlessModeScene)) {
+    text_StageNumber->text = fmt::format("LEVEL {}", EndlessLevelNumber());
+    HideModeLabel();
+  } else if (GameStateIs(BossGame)) {
+    text_StageDifficult->text = InGiantBossFight() ? "Giant boss mode" : BossModeName() + " mode";
+  } else if (GameStateIs(PvP)) {
+    ShowPvpFormat();
+  }
+}
+
+void LevelFailedUIController::ShowBoss() {
+  SetActiveIfPresent(enemyHouse, false);
+  LogBossResult(InGiantBossFight() ? "giant_boss_finished_boss" : "boss_finished_boss", "defeat");
+  const Ref<MoveEnemy> boss = FoughtBoss();
+  if (!boss) return;
+  ShowOpponent(boss->enemyName);
+  if (gameManager && gameManager->failedBossName) gameManager->failedBossName->text = boss->enemyName;
+}
+
+void LevelFailedUIController::Award() {
+  const itemCnt picked = PickedUp();
+  const bool keeps_pickups = GameStateIs(EndlessScene);
+  if (FixCoinAward && (!keeps_pickups || (picked.coin == 0 && picked.diamond == 0))) PayCoins(awardCoinValue);
+  if (NewAwardSystem && keeps_pickups) {
+    if (picked.coin > 0) PayCoins(picked.coin);
+    // These were stored as they were caught.
+    ShowDiamonds(picked.diamond, Pickups::Show);
+    ShowGemsAndCards(Pickups::Show);
+  }
+  RefreshMenuCounters();
+}
+
+void LevelFailedUIController::RecordSurvivalRun() {
+  const int waves = gameManager ? gameManager->wave : 0;
+  Balances::Add(keys::kSurvivalWaves.today, waves);
+  Balances::Add(keys::kSurvivalWaves.total, waves);
+  if (dailyGameModeController::instance) dailyGameModeController::instance->showAllwaves();
+  const auto upload = [this] { UpdateSurvivalRank(); };
+  Timer::InvokeWhen(this, upload, &IsLeaderboardUploadReady);
+}
+
+bool LevelFailedUIController::IsLeaderboardUploadReady() {
+  return API::Instance && API::Instance->User && UserManager::IsLoggedIn();
+}
+
+void LevelFailedUIController::UpdateSurvivalRank() {
+  const int total = Prefs::GetInt(keys::kSurvivalWaves.total);
+  if (total <= 0) return;
+  const API::UserRankObject rank{.userId = API::Instance->User->id,
+                                 .version = survivalLeaderboard.version,
+                                 .leaderboardId = survivalLeaderboard.id,
+                                 .leaderboardType = "stars",
+                                 .value = static_cast<float>(total)};
+  API::Instance->UpdateUserRank(rank.userId, rank.leaderboardId, rank.version, rank);
+}
+
+void LevelFailedUIController::ShowCounts() {
+  const bool counts_waves = InSurvival() || InMultiplayer();
+  SetActiveIfPresent(scoreCaptions, !InSurvival());
+  SetActiveIfPresent(pickupCaptions, InSurvival());
+  SetActiveIfPresent(highScoreCaption, !counts_waves);
+  SetActiveIfPresent(waveCountCaption, counts_waves);
+  count_up_ = {};
+  ShowNumber(text_Score, PickedUp().coin);
+  ShowNumber(text_Time, PickedUp().diamond);
+  ShowNumber(text_HighScore, counts_waves ? WavesReached() : 0);
+}
+
+void LevelFailedUIController::Update() {
+  if (backGarage || InSurvival() || !gameManager) return;
+  using Phase = ScoreCountUp::Phase;
+  const Phase phase = count_up_.Advance(gameManager->score, gameManager->time);
+  ShowNumber(text_Score, std::min(count_up_.score, gameManager->score));
+  ShowNumber(text_Time, count_up_.time);
+  ShowNumber(text_Total, count_up_.total);
+  for (const Ref<Text>& label : {text_Bonus, text_Total}) {
+    if (label) label->object().SetActive(phase >= Phase::Total);
+  }
+  if (phase == Phase::Done) ShowHighScore();
+}
+
+void LevelFailedUIController::ShowHighScore() {
+  if (GameStateIs(AdventureScene)) {
+    ShowNumber(text_HighScore, Prefs::GetInt(fmt::format("{}{}", kHighScorePrefix, gameManager->scenesValue)));
+  } else if (GameStateIs(EndlessScene)) {
+    ShowNumber(text_HighScore, Prefs::GetInt(kEndlessHighScoreKey, gameManager->score));
+    Prefs::SetInt(kBestScoreKey, gameManager->score);
+  }
+}
+
+}  // namespace voidlark

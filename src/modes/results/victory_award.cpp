@@ -1,0 +1,110 @@
+// What a win pays, and the stars that it earns.
+#include "economy/grants.h"
+#include "enemies/move_enemy.h"
+#include "foundation/balances.h"
+#include "foundation/game_state.h"
+#include "menus/setup.h"
+#include "modes/results/adventure_stars.h"
+#include "modes/results/level_exit.h"
+#include "modes/results/result_rules.h"
+#include "modes/results/victory.h"
+#include "play/level_manager.h"
+#include "play/pickups/in_game_ui_inventory.h"
+
+namespace voidlark {
+
+using enum GameState;
+
+namespace {
+
+constexpr float kSecondsBetweenStars = 1;
+constexpr float kEndlessPrizeScale = 1.6f;
+
+std::pair<specOfferEvent, int> PrizeOf(const MoveEnemy& boss, bossMode mode) {
+  if (mode == bossMode::Hard) return {boss.hardRewardType, boss.hardRewValue};
+  if (mode == bossMode::Crazy) return {boss.crazyRewardType, boss.crazyRewValue};
+  return {boss.normalRewardType, boss.normalRewValue};
+}
+
+}  // namespace
+
+void Victory::AWARD_STAR() {
+  if (GameStateIs(AdventureScene)) AwardAdventure();
+  if (GameStateIs(BossGame)) AwardBoss();
+  if (GameStateIs(PvP)) AwardPvp();
+  if (GameStateIs(EndlessScene, endlessModeScene)) AwardWaveRun();
+}
+
+void Victory::AwardAdventure() {
+  const int level = setup::adventure_lastIndex;
+  const int stars = Prefs::GetInt(keys::LevelStars(level));
+  if (!FixCoinAward) rewardCoins = stars == 3 ? kMasteredLevelCoins : LevelManager::GetAdventureReward(level);
+  PayCoins(rewardCoins);
+  AwardPickups();
+
+  setup::adventure_levelValue = keys::LevelStars(level);
+  setup::adventure_levelCompletted = level + 1;
+  StorePendingStar(level);
+  StarADD(StarsAfterAdventureWin(stars));
+}
+
+void Victory::AwardBoss() {
+  const Ref<MoveEnemy> boss = FoughtBoss();
+  if (!boss) return AwardPickups();
+  bossSelector& selector = *bossSelector::instance;
+  const auto [item, value] = PrizeOf(*boss, selector.actualBossMode);
+  selector.setItemValue(item, value);
+  ShowAward(bossModeAward, std::to_string(value), Grants::GetArrayElement(selector.itemTextures, static_cast<int>(item)));
+  AwardPickups();
+
+  const std::string stars_key = BossStarsKey(boss->unLockID);
+  if (const auto stars = StarsAfterBossWin(Prefs::GetInt(stars_key), selector.actualBossMode)) {
+    Balances::Set(stars_key, *stars);
+    const std::string cooldown = BossCooldownName(boss->unLockID, selector.actualBossMode);
+    if (!chkAktiveBossTimer(cooldown) && setup::instance) setup::instance->saveBossTimer(cooldown);
+  }
+  StarADD(Prefs::GetInt(stars_key));
+}
+
+bool Victory::chkAktiveBossTimer(const std::string& name) {
+  TimeSpan remaining;
+  DateTime stop;
+  return Prefs::HasKey(name + "_Year") && setup::instance && setup::instance->loadBossTimer(name, remaining, stop);
+}
+
+void Victory::AwardPvp() {
+  if (NewAwardSystem && FixCoinAward) PayCoins(rewardCoins);
+  AwardPickups();
+}
+
+/// Survival, the quick battle and the endless mode. Their prizes are only shown here, and granted on leaving.
+void Victory::AwardWaveRun() {
+  const auto show = [this](const std::vector<RewardEntry>& prizes, float scale) {
+    for (const RewardEntry& prize : prizes) ShowAward(bossModeAward, std::to_string(prize.amount), prize.icon, scale);
+  };
+  if (GameStateIs(endlessModeScene)) {
+    show(setup::actualEndlessModeReward, kEndlessPrizeScale);
+    LogEndlessResult("win");
+    StarADD(1);
+  } else if (InQuickBattle()) {
+    show(setup::actualQuickBattleReward, 1);
+  }
+  if (PreGameStateIs(TutorialScene)) return;
+  if (NewAwardSystem && FixCoinAward) Grants::setCoins(rewardCoins);
+  AwardPickups();
+}
+
+void Victory::AwardPickups() {
+  const Ref<InGameUiInventory> inventory = Inventory();
+  if (!NewAwardSystem || !inventory) return;
+  // Survival and the quick battle store each pickup as it is caught.
+  const Pickups handling = GameStateIs(EndlessScene) ? Pickups::Show : Pickups::ShowAndPay;
+  ShowDiamonds(inventory->pickupDiamondNumber, handling);
+  ShowGemsAndCards(handling);
+}
+
+void Victory::StarADD(int stars) { curEpicVfxStar = RevealStars(stars, kSecondsBetweenStars); }
+
+void Victory::addEndlessModeReward() { Grants::Grant(setup::actualEndlessModeReward); }
+
+}  // namespace voidlark
