@@ -67,7 +67,7 @@ void RefreshMenuCounters() {
   if (setup::instance) setup::instance->refreshCoin();
 }
 
-void ReopenPreLevelScreen() { SelectLevel::message = "beforePlayMenu"; }
+void ReopenPreLevelScreen() { SelectLevel::message = SelectLevel::kReplayMessage; }
 
 void LeaveForMenu(std::string_view message) {
   MenuMessage::Store(message);

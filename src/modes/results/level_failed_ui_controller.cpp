@@ -60,10 +60,11 @@ void LevelFailedUIController::Describe(Type<LevelFailedUIController>& type) {
   type.Field("text_HighScore", &S::text_HighScore);
   type.Field("scoreCaptions", &S::scoreCaptions);
   type.Field("pickupCaptions", &S::pickupCaptions);
-  type.Field("highScoreCaption", &S::highScoreCaption);
-  type.Field("waveCountCaption", &S::waveCountCaption);
+  type.Field("waveCountBox", &S::waveCountBox);
   type.Field("btn_Garage", &S::btn_Garage);
   type.Field("btn_TakeHeath", &S::btn_TakeHeath).Required();
+  type.Field("reviveCaption", &S::reviveCaption);
+  type.Field("bossMenuCaption", &S::bossMenuCaption);
   type.Field("awardCoinValue", &S::awardCoinValue);
   type.Field("wiredPanel", &S::wiredPanel);
   type.Field("treeSlot", &S::treeSlot);
@@ -136,6 +137,8 @@ void LevelFailedUIController::Start() {
 void LevelFailedUIController::OfferRevive() {
   const bool revive = countTakeHeath == 0 && LevelManager::CheckBuyHeath == 1;
   btn_TakeHeath->object().SetActive(GameStateIs(BossGame) ? !InGiantBossFight() : revive);
+  SetActiveIfPresent(reviveCaption, !GameStateIs(BossGame));
+  SetActiveIfPresent(bossMenuCaption, GameStateIs(BossGame));
 }
 
 void LevelFailedUIController::LogDefeat() {
@@ -228,10 +231,9 @@ void LevelFailedUIController::UpdateSurvivalRank() {
 
 void LevelFailedUIController::ShowCounts() {
   const bool counts_waves = InSurvival() || InMultiplayer();
-  SetActiveIfPresent(scoreCaptions, !InSurvival());
-  SetActiveIfPresent(pickupCaptions, InSurvival());
-  SetActiveIfPresent(highScoreCaption, !counts_waves);
-  SetActiveIfPresent(waveCountCaption, counts_waves);
+  for (const Ref<SceneObject>& caption : scoreCaptions) caption->SetActive(!InSurvival());
+  for (const Ref<SceneObject>& caption : pickupCaptions) caption->SetActive(InSurvival());
+  SetActiveIfPresent(waveCountBox, counts_waves);
   count_up_ = {};
   ShowNumber(text_Score, PickedUp().coin);
   ShowNumber(text_Time, PickedUp().diamond);

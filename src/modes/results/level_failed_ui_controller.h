@@ -20,9 +20,11 @@ class LevelFailedUIController : public ResultScreen {
   Ref<Text> text_Score, text_Time, text_Bonus, text_Total, text_HighScore;
   /// Survival counts nothing up: its first two numbers are the coins and diamonds picked up. There and in a duel the
   /// high score's label holds the waves.
-  Ref<SceneObject> scoreCaptions, pickupCaptions, highScoreCaption, waveCountCaption;
+  std::vector<Ref<SceneObject>> scoreCaptions, pickupCaptions;
+  Ref<SceneObject> waveCountBox;
   /// The second one revives the ship; in a boss fight it leads to the boss menu.
   Ref<Button> btn_Garage, btn_TakeHeath;
+  Ref<SceneObject> reviveCaption, bossMenuCaption;
   int awardCoinValue = 0;
 
   // In the adventure and the endless mode there is a word of advice, and the garage is offered.
