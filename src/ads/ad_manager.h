@@ -12,6 +12,7 @@ class AdManager : public Component {
 
   bool isShowingAd = false;
 
+  bool CanShowRewarded() const { return false; }
   bool CanShowExtraAdmobInterstitial(int /*index*/) const { return false; }
   void ShowExtraAdmobInterstitial(int /*index*/) {}
 };

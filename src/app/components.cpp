@@ -4,6 +4,7 @@
 #include "enemies/register.h"
 #include "foundation/components.h"
 #include "menus/components.h"
+#include "modes/results/register.h"
 #include "online/register.h"
 #include "platform/content/registry.h"
 #include "play/register.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterMenusComponents(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);
+  RegisterResults(registry);
   RegisterShip(registry);
 }
 

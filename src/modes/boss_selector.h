@@ -1,11 +1,16 @@
 // The menu in which a boss and its difficulty are chosen.
 #pragma once
 
+#include <vector>
+
+#include "platform/render/picture.h"
 #include "platform/scene/component.h"
 
 namespace voidlark {
 
 class ChickenControl;
+
+enum class bossMode { Normal, Hard, Crazy };
 
 // TODO: comes with the boss mode.
 class bossSelector : public Component {
@@ -16,6 +21,15 @@ class bossSelector : public Component {
 
   int selectedBoss = 0;
   Ref<ChickenControl> actualBossWave;
+  Ref<SceneObject> actualBoss;
+  bossMode actualBossMode = bossMode::Normal;
+  int actualBossStars = 0;
+  /// The giant's cooldown is running.
+  bool _giant = false;
+  /// Prize icons, by `specOfferEvent`.
+  std::vector<Picture> itemTextures;
+
+  void nextStateBoss() {}
 };
 
 }  // namespace voidlark

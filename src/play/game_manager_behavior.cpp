@@ -91,6 +91,7 @@ void GameManagerBehavior::Describe(Type<GameManagerBehavior>& type) {
   type.Field("aiPlayerPrefab", &Self::aiPlayerPrefab);
   type.Field("ghostPlayerPrefab", &Self::ghostPlayerPrefab);
   type.Method("soundClick", &Self::soundClick);
+  type.Method("watchADSaveYourLife", &Self::watchADSaveYourLife);
   type.Method("publicWaitDefeat", &Self::publicWaitDefeat);
 }
 

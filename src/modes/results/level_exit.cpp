@@ -16,11 +16,9 @@
 
 namespace voidlark {
 
-using enum GameState;
+bool InGiantBossFight() { return GameStateIs(GameState::BossGame) && PreGameStateIs(GameState::AdventureScene); }
 
-bool InGiantBossFight() { return GameStateIs(BossGame) && PreGameStateIs(AdventureScene); }
-
-bool InTrialFlight() { return GameStateIs(tryShip, tryDrone, tryShield); }
+bool InTrialFlight() { return GameStateIs(GameState::tryShip, GameState::tryDrone, GameState::tryShield); }
 
 Ref<MoveEnemy> FoughtBoss() {
   const Ref<bossSelector> selector = bossSelector::instance;
@@ -72,20 +70,20 @@ void ReopenPreLevelScreen() { SelectLevel::message = SelectLevel::kReplayMessage
 void LeaveForMenu(std::string_view message) {
   MenuMessage::Store(message);
   SceneLoader::ReturnToMenu();
-  SetGameState(HomeScene);
+  SetGameState(GameState::HomeScene);
 }
 
 void LeaveTrialFlight() {
-  if (PreGameStateIs(AdventureScene)) {
+  if (PreGameStateIs(GameState::AdventureScene)) {
     MenuMessage::Store(MenuMessage::kAdventureGarage);
     HidePreLevelButtons();
     SceneLoader::LoadScene(scenes::kAdventureMap);
-    SetGameState(AdventureScene);
+    SetGameState(GameState::AdventureScene);
     return;
   }
-  LeaveForMenu(GameStateIs(tryDrone)    ? MenuMessage::kStartDroneGarage
-               : GameStateIs(tryShield) ? MenuMessage::kStartShieldGarage
-                                        : MenuMessage::kStartGarage);
+  LeaveForMenu(GameStateIs(GameState::tryDrone)    ? MenuMessage::kStartDroneGarage
+               : GameStateIs(GameState::tryShield) ? MenuMessage::kStartShieldGarage
+                                                   : MenuMessage::kStartGarage);
 }
 
 void LeaveForNewMenu() {
@@ -94,7 +92,7 @@ void LeaveForNewMenu() {
   } else {
     SceneLoader::ReturnToMenu();
   }
-  SetGameState(HomeScene);
+  SetGameState(GameState::HomeScene);
 }
 
 }  // namespace voidlark

@@ -8,6 +8,7 @@
 #include "foundation/scene_names.h"
 #include "menus/setup.h"
 #include "modes/boss_selector.h"
+#include "modes/boss_timers.h"
 #include "modes/daily_game_mode_controller.h"
 #include "modes/results/adventure_stars.h"
 #include "modes/results/level_exit.h"
@@ -21,8 +22,6 @@
 
 namespace voidlark {
 
-using enum GameState;
-
 namespace {
 
 constexpr std::string_view kGiantStartsKey = "giantBossStart";
@@ -30,8 +29,8 @@ constexpr int kGiantStartsBeforeCooldown = 3;
 
 void StartGiantCooldownIfDue() {
   const bool running = bossSelector::instance && bossSelector::instance->_giant;
-  if (Prefs::GetInt(kGiantStartsKey) == kGiantStartsBeforeCooldown && !running && setup::instance) {
-    setup::instance->saveBossTimer("giantBOSS__normal");
+  if (Prefs::GetInt(kGiantStartsKey) == kGiantStartsBeforeCooldown && !running) {
+    BossTimers::saveBossTimer("giantBOSS__normal");
   }
 }
 
@@ -43,9 +42,9 @@ void LevelFailedUIController::StarNumberLoadBack() { RestoreSavedStars(); }
 
 void LevelFailedUIController::OnClick_Back() {
   if (InGiantBossFight()) RecordGiantDamage();
-  const Ref<SceneObject> daily_panel = InGiantBossFight()                          ? giantDailyGamePanel
-                                       : GameStateIs(EndlessScene) && InSurvival() ? survivalDailyGamePanel
-                                                                                   : nullptr;
+  const Ref<SceneObject> daily_panel = InGiantBossFight()                                     ? giantDailyGamePanel
+                                       : GameStateIs(GameState::EndlessScene) && InSurvival() ? survivalDailyGamePanel
+                                                                                              : nullptr;
   if (!daily_panel) return LeaveSoon();
   if (InGiantBossFight()) {
     if (const auto progress = daily_panel->GetComponent<dailyGameModeUI>()) progress->init();
@@ -84,18 +83,18 @@ void LevelFailedUIController::WaitedBack() {
   if (backGarage || InTrialFlight()) {
     setPanels(false);
     LeaveTrialFlight();
-  } else if (GameStateIs(endlessModeScene)) {
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     MenuMessage::Store(MenuMessage::kStartEndlessMode);
     SceneLoader::LoadScene(scenes::kEndlessMap);
-    SetGameState(endlessModeMenu, endlessModeMenu);
-  } else if (GameStateIs(AdventureScene) || InGiantBossFight()) {
+    SetGameState(GameState::endlessModeMenu, GameState::endlessModeMenu);
+  } else if (GameStateIs(GameState::AdventureScene) || InGiantBossFight()) {
     if (InGiantBossFight()) SceneLoader::destroyDontDestroyObjects();
     StarNumberLoadBack();
     HidePreLevelButtons();
     SceneLoader::LoadScene(scenes::kAdventureMap);
-    SetGameState(AdventureScene);
-  } else if (GameStateIs(PvP)) {
-    SetGameState(PvPMenu, PvPMenu);
+    SetGameState(GameState::AdventureScene);
+  } else if (GameStateIs(GameState::PvP)) {
+    SetGameState(GameState::PvPMenu, GameState::PvPMenu);
     HidePreLevelButtons();
     SceneLoader::LoadScene(scenes::kPvpMap);
   } else {
@@ -107,7 +106,7 @@ void LevelFailedUIController::WaitedBack() {
 
 void LevelFailedUIController::OnClick_Replay() {
   soundClick();
-  if (GameStateIs(AdventureScene, endlessModeScene) && !clone) {
+  if (GameStateIs(GameState::AdventureScene, GameState::endlessModeScene) && !clone) {
     // The gift presses Replay again when it is done.
     clone = Instantiate(LoadTemplate("results/giftWin"));
     return;
@@ -115,22 +114,22 @@ void LevelFailedUIController::OnClick_Replay() {
   if (!BeginLeaving()) return;
   ShowLoadingScreen();
   ShowMenuLoadingScreen();
-  if (GameStateIs(AdventureScene, endlessModeScene)) ReopenPreLevelScreen();
+  if (GameStateIs(GameState::AdventureScene, GameState::endlessModeScene)) ReopenPreLevelScreen();
   Invoke(&LevelFailedUIController::waitReplay, 0.05f);
 }
 
 void LevelFailedUIController::waitReplay() {
   PatternBulletPool::ReleaseAll();
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     SceneLoader::LoadScene(scenes::kAdventureMap);
     StarNumberLoadBack();
-  } else if (GameStateIs(endlessModeScene)) {
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     SceneLoader::LoadScene(scenes::kEndlessMap);
-  } else if (GameStateIs(EndlessScene) && InSurvival()) {
+  } else if (GameStateIs(GameState::EndlessScene) && InSurvival()) {
     SceneLoader::LoadScene(scenes::kSurvivalBattle);
-  } else if (GameStateIs(BossGame)) {
+  } else if (GameStateIs(GameState::BossGame)) {
     SceneLoader::LoadScene(scenes::kBoss);
-  } else if (GameStateIs(PvP)) {
+  } else if (GameStateIs(GameState::PvP)) {
     Invoke(&ResultScreen::loadActualScene, 1);
   } else {
     loadActualScene();
@@ -142,7 +141,7 @@ void LevelFailedUIController::OnClick_Garage() {
   ShowLoadingScreen();
   PatternBulletPool::ReleaseAll();
   HideMenuHeader();
-  if (GameStateIs(AdventureScene)) setup::isAdventureToGarage = true;
+  if (GameStateIs(GameState::AdventureScene)) setup::isAdventureToGarage = true;
   soundClick();
   Invoke(&LevelFailedUIController::waitedShowgarage, 0.1f);
 }

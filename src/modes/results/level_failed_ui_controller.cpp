@@ -27,8 +27,6 @@
 
 namespace voidlark {
 
-using enum GameState;
-
 namespace {
 
 constexpr std::string_view kHighScorePrefix = "HighScore_";
@@ -99,7 +97,7 @@ void LevelFailedUIController::OnEnable() {
   if (backGarage) return;
   OfferRevive();
   ShowCounts();
-  if (GameStateIs(PvP) && gameManager) gameManager->hideUIElements();
+  if (GameStateIs(GameState::PvP) && gameManager) gameManager->hideUIElements();
   ShowMenuHeader(true);
   SetActiveIfPresent(downDoc, true);
   LogDefeat();
@@ -109,9 +107,9 @@ void LevelFailedUIController::OnEnable() {
 void LevelFailedUIController::Start() {
   Time::SetScale(1);
   if (backGarage) return;
-  if (GameStateIs(AdventureScene, endlessModeScene)) ShowAdviceLayout();
-  if (GameStateIs(EndlessScene) && InSurvival()) RecordSurvivalRun();
-  if (GameStateIs(endlessModeScene)) LogEndlessResult("defeat");
+  if (GameStateIs(GameState::AdventureScene, GameState::endlessModeScene)) ShowAdviceLayout();
+  if (GameStateIs(GameState::EndlessScene) && InSurvival()) RecordSurvivalRun();
+  if (GameStateIs(GameState::endlessModeScene)) LogEndlessResult("defeat");
   ShowLabels();
 
   if (Player::instance) {
@@ -122,28 +120,31 @@ void LevelFailedUIController::Start() {
   btn_Replay->click.Subscribe(this, &S::OnClick_Replay);
   btn_Back->click.Subscribe(this, &S::OnClick_Back);
   if (btn_Garage) btn_Garage->click.Subscribe(this, &S::OnClick_Garage);
-  btn_TakeHeath->click.Subscribe(this, GameStateIs(BossGame) ? &S::OnClick_BossMenu : &S::OnClick_TakeHeath);
+  btn_TakeHeath->click.Subscribe(this, GameStateIs(GameState::BossGame) ? &S::OnClick_BossMenu : &S::OnClick_TakeHeath);
   instance = this;
 
-  if (GameStateIs(BossGame)) ShowBoss();
+  if (GameStateIs(GameState::BossGame)) ShowBoss();
   Award();
-  if (GameStateIs(AdventureScene)) RevealStars(LevelManager::AdventureDifficultyIndex(), 0);
-  if (GameStateIs(BossGame) && bossSelector::instance) RevealStars(bossSelector::instance->actualBossStars, 0);
-  if (GameStateIs(AdventureScene, BossGame, EndlessScene, endlessModeScene, PvP)) Music::playLoseMusic();
+  if (GameStateIs(GameState::AdventureScene)) RevealStars(LevelManager::AdventureDifficultyIndex(), 0);
+  if (GameStateIs(GameState::BossGame) && bossSelector::instance)
+    RevealStars(bossSelector::instance->actualBossStars, 0);
+  if (GameStateIs(GameState::AdventureScene, GameState::BossGame, GameState::EndlessScene, GameState::endlessModeScene,
+                  GameState::PvP))
+    Music::playLoseMusic();
   FXSound::stopAllsoundFX();
   if (InGiantBossFight()) OnClick_Back();
 }
 
 void LevelFailedUIController::OfferRevive() {
   const bool revive = countTakeHeath == 0 && LevelManager::CheckBuyHeath == 1;
-  btn_TakeHeath->object().SetActive(GameStateIs(BossGame) ? !InGiantBossFight() : revive);
-  SetActiveIfPresent(reviveCaption, !GameStateIs(BossGame));
-  SetActiveIfPresent(bossMenuCaption, GameStateIs(BossGame));
+  btn_TakeHeath->object().SetActive(GameStateIs(GameState::BossGame) ? !InGiantBossFight() : revive);
+  SetActiveIfPresent(reviveCaption, !GameStateIs(GameState::BossGame));
+  SetActiveIfPresent(bossMenuCaption, GameStateIs(GameState::BossGame));
 }
 
 void LevelFailedUIController::LogDefeat() {
   const std::string& wave = LevelDifficultyData::LastActiveWave;
-  if (GameStateIs(EndlessScene)) {
+  if (GameStateIs(GameState::EndlessScene)) {
     Analytics::Log("Level_finished_Survival", {{"Defeat_wave", wave}, {"Wave_count", std::to_string(WavesReached())}});
   }
   if (LevelManager::instance && LevelManager::AdventureDifficultyIndex() == 0) {
@@ -166,19 +167,19 @@ void LevelFailedUIController::ShowAdviceLayout() {
 }
 
 void LevelFailedUIController::ShowLabels() {
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     text_StageNumber->text = fmt::format("Level {}", setup::adventure_lastIndex + 1);
     text_StageDifficult->text = AdventureModeLabel(LevelManager::AdventureDifficultyIndex());
-  } else if (GameStateIs(EndlessScene)) {
+  } else if (GameStateIs(GameState::EndlessScene)) {
     if (InSurvival()) text_StageNumber->text = "Survival";
     if (InQuickBattle()) ShowQuickBattleTitle();
     ShowWaveCount();
-  } else if (GameStateIs(endlessModeScene)) {
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     text_StageNumber->text = fmt::format("LEVEL {}", EndlessLevelNumber());
     HideModeLabel();
-  } else if (GameStateIs(BossGame)) {
+  } else if (GameStateIs(GameState::BossGame)) {
     text_StageDifficult->text = InGiantBossFight() ? "Giant boss mode" : BossModeName() + " mode";
-  } else if (GameStateIs(PvP)) {
+  } else if (GameStateIs(GameState::PvP)) {
     ShowPvpFormat();
   }
 }
@@ -194,7 +195,7 @@ void LevelFailedUIController::ShowBoss() {
 
 void LevelFailedUIController::Award() {
   const itemCnt picked = PickedUp();
-  const bool keeps_pickups = GameStateIs(EndlessScene);
+  const bool keeps_pickups = GameStateIs(GameState::EndlessScene);
   if (FixCoinAward && (!keeps_pickups || (picked.coin == 0 && picked.diamond == 0))) PayCoins(awardCoinValue);
   if (NewAwardSystem && keeps_pickups) {
     if (picked.coin > 0) PayCoins(picked.coin);
@@ -254,9 +255,9 @@ void LevelFailedUIController::Update() {
 }
 
 void LevelFailedUIController::ShowHighScore() {
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     ShowNumber(text_HighScore, Prefs::GetInt(fmt::format("{}{}", kHighScorePrefix, gameManager->scenesValue)));
-  } else if (GameStateIs(EndlessScene)) {
+  } else if (GameStateIs(GameState::EndlessScene)) {
     ShowNumber(text_HighScore, Prefs::GetInt(kEndlessHighScoreKey, gameManager->score));
     Prefs::SetInt(kBestScoreKey, gameManager->score);
   }

@@ -15,8 +15,6 @@
 
 namespace voidlark {
 
-using enum GameState;
-
 void PauseInGame::Describe(Type<PauseInGame>& type) {
   type.Field("btn_Resume", &PauseInGame::btn_Resume).Required();
   type.Field("btn_Home", &PauseInGame::btn_Home).Required();
@@ -33,7 +31,7 @@ void PauseInGame::Start() {
   btn_Home->click.Subscribe(this, &PauseInGame::OnClick_Home);
   if (btn_Quit) btn_Quit->click.Subscribe(this, &PauseInGame::OnClick_Quit);
   // A duel is left through its own confirmation, and counts as lost.
-  btn_Home->object().SetActive(!GameStateIs(PvP));
+  btn_Home->object().SetActive(!GameStateIs(GameState::PvP));
   Time::SetScale(0);
 }
 
@@ -65,7 +63,7 @@ void PauseInGame::OnClick_Home() {
   PlayScenes::CheckPaused = 0;
   FXSound::StopOwnSource();
   FXSound::buttonClick01();
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     StarNumberLoadBack();
     HidePreLevelButtons();
     Prefs::Save();
@@ -73,12 +71,12 @@ void PauseInGame::OnClick_Home() {
   } else if (InGiantBossFight()) {
     MenuMessage::Store(MenuMessage::kStartGiantBossMenu);
     SceneLoader::LoadScene(scenes::kAdventureMap);
-  } else if (GameStateIs(tryDrone, tryShield)) {
+  } else if (GameStateIs(GameState::tryDrone, GameState::tryShield)) {
     LeaveTrialFlight();
   } else {
-    MenuMessage::Store(GameStateIs(tryShip)    ? MenuMessage::kStartGarage
-                       : GameStateIs(BossGame) ? MenuMessage::kStartBossMenu
-                                               : MenuMessage::kStartGameMenu);
+    MenuMessage::Store(GameStateIs(GameState::tryShip)    ? MenuMessage::kStartGarage
+                       : GameStateIs(GameState::BossGame) ? MenuMessage::kStartBossMenu
+                                                          : MenuMessage::kStartGameMenu);
     SceneLoader::ReturnToMenu();
   }
 }

@@ -1,11 +1,11 @@
 #include "modes/results/result_screen.h"
 
+#include "economy/grants.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/audio/music.h"
 #include "foundation/balances.h"
 #include "menus/setup.h"
 #include "modes/quick_battle_controller.h"
-#include "economy/grants.h"
 #include "modes/results/epic_star_vfx_custom_script.h"
 #include "modes/results/level_exit.h"
 #include "online/pvp/level_manager_multiplayer.h"

@@ -22,8 +22,6 @@
 
 namespace voidlark {
 
-using enum GameState;
-
 namespace {
 
 void RaiseTo(const std::string& key, int value) {
@@ -66,8 +64,8 @@ void Victory::Awake() {
 void Victory::OnEnable() {
   if (backGarage) return;
   RecordCompletedLevel();
-  ShowMenuHeader(!GameStateIs(PvP));
-  if (GameStateIs(BossGame) && bossSelector::instance) bossSelector::instance->nextStateBoss();
+  ShowMenuHeader(!GameStateIs(GameState::PvP));
+  if (GameStateIs(GameState::BossGame) && bossSelector::instance) bossSelector::instance->nextStateBoss();
   SetActiveIfPresent(downDoc, true);
 
   const Analytics::Parameters win{{"Result", "win"}, {"Defeat_wave", "win"}};
@@ -79,8 +77,9 @@ void Victory::OnEnable() {
 
 void Victory::RecordCompletedLevel() {
   const std::string key(keys::kLevelCompleted);
-  if (PreGameStateIs(AdventureScene) && gameManager) RaiseTo(key, gameManager->scenesValue);
-  if (PreGameStateIs(endlessModeMenu)) RaiseTo(key + std::string(keys::kEndlessSuffix), EndlessLevelNumber());
+  if (PreGameStateIs(GameState::AdventureScene) && gameManager) RaiseTo(key, gameManager->scenesValue);
+  if (PreGameStateIs(GameState::endlessModeMenu))
+    RaiseTo(key + std::string(keys::kEndlessSuffix), EndlessLevelNumber());
 }
 
 void Victory::Start() {
@@ -100,10 +99,12 @@ void Victory::Start() {
   instance = this;
 
   ShowLabels();
-  if (!GameStateIs(BossGame, PvP) && !InQuickBattle()) FXSound::stopAllsoundFX();
-  if (GameStateIs(BossGame)) LogBossResult("boss_finished_boss", "win");
-  if (GameStateIs(PvP)) StopSurvivalCountdown();
-  if (GameStateIs(AdventureScene, BossGame, EndlessScene, PvP, endlessModeScene)) Music::playWinMusic();
+  if (!GameStateIs(GameState::BossGame, GameState::PvP) && !InQuickBattle()) FXSound::stopAllsoundFX();
+  if (GameStateIs(GameState::BossGame)) LogBossResult("boss_finished_boss", "win");
+  if (GameStateIs(GameState::PvP)) StopSurvivalCountdown();
+  if (GameStateIs(GameState::AdventureScene, GameState::BossGame, GameState::EndlessScene, GameState::PvP,
+                  GameState::endlessModeScene))
+    Music::playWinMusic();
 }
 
 void Victory::Update() {
@@ -112,20 +113,21 @@ void Victory::Update() {
 
 void Victory::AddDailyProgress() {
   const int waves = gameManager ? gameManager->wave : 0;
-  if (GameStateIs(BossGame) && FoughtBoss()) {
-    Prefs::SetString(keys::kDailyBossLevels, fmt::format("{},{}_{}", Prefs::GetString(keys::kDailyBossLevels),
-                                                         bossSelector::actualBossDificulty, FoughtBoss()->object().name()));
+  if (GameStateIs(GameState::BossGame) && FoughtBoss()) {
+    Prefs::SetString(keys::kDailyBossLevels,
+                     fmt::format("{},{}_{}", Prefs::GetString(keys::kDailyBossLevels),
+                                 bossSelector::actualBossDificulty, FoughtBoss()->object().name()));
     Balances::Add(keys::kBossWaves.today, 1);
     Balances::Add(keys::kBossWaves.total, 1);
-  } else if (GameStateIs(endlessModeScene)) {
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     Balances::Add(keys::kEndlessWaves.today, waves);
-  } else if (GameStateIs(PvP) && LevelManagerMultiplayer::Instance) {
+  } else if (GameStateIs(GameState::PvP) && LevelManagerMultiplayer::Instance) {
     const int score = LevelManagerMultiplayer::Instance->PvpScore();
     userXP->text = fmt::format("+{}", score);
     userXP->object().SetActive(true);
     Balances::Add(keys::kPvpScore.today, score);
     Balances::Add(keys::kPvpScore.total, score);
-  } else if (GameStateIs(EndlessScene) && InQuickBattle()) {
+  } else if (GameStateIs(GameState::EndlessScene) && InQuickBattle()) {
     Balances::Add(keys::kChallengeWaves.today, waves);
   }
   if (const Ref<dailyGameModeController> daily = dailyGameModeController::instance) {
@@ -137,19 +139,19 @@ void Victory::AddDailyProgress() {
 }
 
 void Victory::ShowLabels() {
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     text_StageNumber->text = fmt::format("Level {}", setup::adventure_lastIndex + 1);
     text_StageDifficult->text = AdventureModeLabel(LevelManager::AdventureDifficultyIndex());
-  } else if (GameStateIs(BossGame)) {
+  } else if (GameStateIs(GameState::BossGame)) {
     text_StageDifficult->text = BossModeName() + " mode";
     if (const Ref<MoveEnemy> boss = FoughtBoss()) {
       ShowOpponent(boss->enemyName);
       if (gameManager && gameManager->victoryBossName) gameManager->victoryBossName->text = boss->enemyName;
     }
-  } else if (GameStateIs(PvP)) {
+  } else if (GameStateIs(GameState::PvP)) {
     ShowPvpFormat();
-  } else if (GameStateIs(EndlessScene, endlessModeScene)) {
-    if (GameStateIs(endlessModeScene)) {
+  } else if (GameStateIs(GameState::EndlessScene, GameState::endlessModeScene)) {
+    if (GameStateIs(GameState::endlessModeScene)) {
       text_StageNumber->text = fmt::format("Level {}", EndlessLevelNumber());
     } else if (InSurvival()) {
       text_StageNumber->text = "Survival";

@@ -4,6 +4,7 @@
 #include "foundation/balances.h"
 #include "foundation/game_state.h"
 #include "menus/setup.h"
+#include "modes/boss_timers.h"
 #include "modes/results/adventure_stars.h"
 #include "modes/results/level_exit.h"
 #include "modes/results/result_rules.h"
@@ -12,8 +13,6 @@
 #include "play/pickups/in_game_ui_inventory.h"
 
 namespace voidlark {
-
-using enum GameState;
 
 namespace {
 
@@ -29,10 +28,10 @@ std::pair<specOfferEvent, int> PrizeOf(const MoveEnemy& boss, bossMode mode) {
 }  // namespace
 
 void Victory::AWARD_STAR() {
-  if (GameStateIs(AdventureScene)) AwardAdventure();
-  if (GameStateIs(BossGame)) AwardBoss();
-  if (GameStateIs(PvP)) AwardPvp();
-  if (GameStateIs(EndlessScene, endlessModeScene)) AwardWaveRun();
+  if (GameStateIs(GameState::AdventureScene)) AwardAdventure();
+  if (GameStateIs(GameState::BossGame)) AwardBoss();
+  if (GameStateIs(GameState::PvP)) AwardPvp();
+  if (GameStateIs(GameState::EndlessScene, GameState::endlessModeScene)) AwardWaveRun();
 }
 
 void Victory::AwardAdventure() {
@@ -53,23 +52,22 @@ void Victory::AwardBoss() {
   if (!boss) return AwardPickups();
   bossSelector& selector = *bossSelector::instance;
   const auto [item, value] = PrizeOf(*boss, selector.actualBossMode);
-  selector.setItemValue(item, value);
-  ShowAward(bossModeAward, std::to_string(value), Grants::GetArrayElement(selector.itemTextures, static_cast<int>(item)));
+  Grants::Grant(item, value);
+  ShowAward(bossModeAward, std::to_string(value),
+            Grants::GetArrayElement(selector.itemTextures, static_cast<int>(item)));
   AwardPickups();
 
   const std::string stars_key = BossStarsKey(boss->unLockID);
   if (const auto stars = StarsAfterBossWin(Prefs::GetInt(stars_key), selector.actualBossMode)) {
     Balances::Set(stars_key, *stars);
     const std::string cooldown = BossCooldownName(boss->unLockID, selector.actualBossMode);
-    if (!chkAktiveBossTimer(cooldown) && setup::instance) setup::instance->saveBossTimer(cooldown);
+    if (!chkAktiveBossTimer(cooldown)) BossTimers::saveBossTimer(cooldown);
   }
   StarADD(Prefs::GetInt(stars_key));
 }
 
 bool Victory::chkAktiveBossTimer(const std::string& name) {
-  TimeSpan remaining;
-  DateTime stop;
-  return Prefs::HasKey(name + "_Year") && setup::instance && setup::instance->loadBossTimer(name, remaining, stop);
+  return Prefs::HasKey(name + "_Year") && BossTimers::loadBossTimer(name);
 }
 
 void Victory::AwardPvp() {
@@ -82,14 +80,14 @@ void Victory::AwardWaveRun() {
   const auto show = [this](const std::vector<RewardEntry>& prizes, float scale) {
     for (const RewardEntry& prize : prizes) ShowAward(bossModeAward, std::to_string(prize.amount), prize.icon, scale);
   };
-  if (GameStateIs(endlessModeScene)) {
+  if (GameStateIs(GameState::endlessModeScene)) {
     show(setup::actualEndlessModeReward, kEndlessPrizeScale);
     LogEndlessResult("win");
     StarADD(1);
   } else if (InQuickBattle()) {
     show(setup::actualQuickBattleReward, 1);
   }
-  if (PreGameStateIs(TutorialScene)) return;
+  if (PreGameStateIs(GameState::TutorialScene)) return;
   if (NewAwardSystem && FixCoinAward) Grants::setCoins(rewardCoins);
   AwardPickups();
 }
@@ -98,7 +96,7 @@ void Victory::AwardPickups() {
   const Ref<InGameUiInventory> inventory = Inventory();
   if (!NewAwardSystem || !inventory) return;
   // Survival and the quick battle store each pickup as it is caught.
-  const Pickups handling = GameStateIs(EndlessScene) ? Pickups::Show : Pickups::ShowAndPay;
+  const Pickups handling = GameStateIs(GameState::EndlessScene) ? Pickups::Show : Pickups::ShowAndPay;
   ShowDiamonds(inventory->pickupDiamondNumber, handling);
   ShowGemsAndCards(handling);
 }

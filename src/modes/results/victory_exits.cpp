@@ -19,8 +19,6 @@
 
 namespace voidlark {
 
-using enum GameState;
-
 namespace {
 
 /// Lets the loading screen be drawn, and the last menu message be stored, before a scene is asked for.
@@ -45,7 +43,7 @@ void Victory::CoverScreen() {
 void Victory::OnClick_Back() {
   if (!BeginLeaving()) return;
   Invoke(&Victory::Wait_OnClick_Back, kCoverSeconds);
-  if (GameStateIs(AdventureScene) && IsReviewLevel(setup::adventure_lastIndex)) {
+  if (GameStateIs(GameState::AdventureScene) && IsReviewLevel(setup::adventure_lastIndex)) {
     Invoke(&Victory::ShowReviewPrompt, 1);
   }
   Prefs::Save();
@@ -64,25 +62,25 @@ void Victory::Wait_OnClick_Back() {
   PatternBulletPool::ReleaseAll();
   if (InTrialFlight() || backGarage) return LeaveTrialFlight();
 
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     MenuMessage::Store(MenuMessage::kAdventure);
     getWinWheel();
-  } else if (GameStateIs(endlessModeScene)) {
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     MenuMessage::Store(MenuMessage::kStartEndlessMode);
     addEndlessModeReward();
     getWinWheel();
-  } else if (GameStateIs(EndlessScene) && InQuickBattle()) {
+  } else if (GameStateIs(GameState::EndlessScene) && InQuickBattle()) {
     MenuMessage::Store(MenuMessage::kStartQuickBattle);
     Grants::Grant(setup::actualQuickBattleReward);
     getWinWheel();
-  } else if (GameStateIs(PvP)) {
+  } else if (GameStateIs(GameState::PvP)) {
     MenuMessage::Store("");
     if (!pvpDailyProgress) return getWinWheel();
     SetActiveIfPresent(curEpicVfxStar, false);
     pvpDailyProgress->SetActive(true);
     SetActiveIfPresent(loadingScreen, false);
   } else {
-    if (GameStateIs(BossGame)) ShowMenuLoadingScreen();
+    if (GameStateIs(GameState::BossGame)) ShowMenuLoadingScreen();
     LeaveForMenu(MenuMessage::kStartGameMenu);
   }
 }
@@ -107,7 +105,7 @@ void Victory::ShowInterstitial() {
 void Victory::wheelBackMenu() {
   ShowInterstitial();
   const Ref<globalLockSystem> locks = globalLockSystem::instance;
-  if (GameStateIs(AdventureScene, PvP) && locks && locks->chkAction()) return;
+  if (GameStateIs(GameState::AdventureScene, GameState::PvP) && locks && locks->chkAction()) return;
   victoryBackMenu();
 }
 
@@ -118,17 +116,17 @@ void Victory::victoryBackMenu() {
 }
 
 void Victory::Wait_victoryBackMenu() {
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     SceneLoader::LoadScene(scenes::kAdventureMap);
-    SetGameState(BeforeStart);
-  } else if (GameStateIs(endlessModeScene)) {
+    SetGameState(GameState::BeforeStart);
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     MenuMessage::Store(MenuMessage::kStartEndlessMode);
     SceneLoader::LoadScene(scenes::kEndlessMap);
-    SetGameState(endlessModeMenu, endlessModeMenu);
-  } else if (GameStateIs(PvP)) {
+    SetGameState(GameState::endlessModeMenu, GameState::endlessModeMenu);
+  } else if (GameStateIs(GameState::PvP)) {
     SceneLoader::LoadScene(scenes::kPvpMap);
-    SetGameState(PvPMenu, PvPMenu);
-  } else if (GameStateIs(EndlessScene) && InQuickBattle()) {
+    SetGameState(GameState::PvPMenu, GameState::PvPMenu);
+  } else if (GameStateIs(GameState::EndlessScene) && InQuickBattle()) {
     LeaveForNewMenu();
   }
   SetWheelShown(false);
@@ -138,20 +136,20 @@ void Victory::OnClick_Replay() {
   if (!BeginLeaving()) return;
   ShowLoadingScreen();
   Invoke(&Victory::Wait_OnClick_Replay, 0.01f);
-  if (GameStateIs(endlessModeScene)) {
+  if (GameStateIs(GameState::endlessModeScene)) {
     MenuMessage::Store(MenuMessage::kStartEndlessMode);
     addEndlessModeReward();
-  } else if (GameStateIs(AdventureScene)) {
+  } else if (GameStateIs(GameState::AdventureScene)) {
     ReopenPreLevelScreen();
   }
 }
 
 void Victory::Wait_OnClick_Replay() {
   PatternBulletPool::ReleaseAll();
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     SceneLoader::LoadScene(scenes::kAdventureMap);
-    SetGameState(AdventureScene, AdventureScene);
-  } else if (GameStateIs(PvP)) {
+    SetGameState(GameState::AdventureScene, GameState::AdventureScene);
+  } else if (GameStateIs(GameState::PvP)) {
     CoverScreen();
     Invoke(&ResultScreen::loadActualScene, 1);
   } else {
@@ -167,13 +165,13 @@ void Victory::OnClick_Next() {
 
 void Victory::Wait_OnClick_Next() {
   PatternBulletPool::ReleaseAll();
-  if (GameStateIs(AdventureScene)) {
+  if (GameStateIs(GameState::AdventureScene)) {
     Wait_victoryBackMenu();
-  } else if (GameStateIs(EndlessScene)) {
+  } else if (GameStateIs(GameState::EndlessScene)) {
     LeaveForMenu(MenuMessage::Stored());
-  } else if (GameStateIs(BossGame)) {
+  } else if (GameStateIs(GameState::BossGame)) {
     LeaveForMenu(MenuMessage::kStartBossMenu);
-  } else if (GameStateIs(PvP)) {
+  } else if (GameStateIs(GameState::PvP)) {
     MenuMessage::Store(MenuMessage::kNextPvp);
     getWinWheel();
   } else {

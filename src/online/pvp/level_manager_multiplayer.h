@@ -5,6 +5,8 @@
 
 namespace voidlark {
 
+class ChickenControl;
+
 enum class PvpGameMode { Ai1v1, Ai1v3, Ai2v2, Player1v1 = 100, Player1v3, Player2v2 };
 
 // TODO: both come with the duels.
@@ -21,6 +23,7 @@ class LevelManagerMultiplayer : public LevelManagerBase {
 
   float GameTime() const { return 0; }
   int ActiveWaveIndex() const { return 0; }
+  Ref<ChickenControl> ActiveWave() const { return {}; }
   int PvpScore() const { return 0; }
 };
 
