@@ -1,0 +1,123 @@
+#include "enemies/formation/chicken_control.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "play/waves/level_difficulty_data.h"
+#include "play/waves/spawn_chicken.h"
+#include "play/waves/wave_plan.h"
+#include "support/arena_test.h"
+
+namespace voidlark {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using WaveFormatTest = EngineTest;
+using WavesTest = ArenaTest;
+
+WavePlan Plan(const std::string& yaml, WaveDifficulty difficulty = WaveDifficulty::normal) {
+  return PlanWave(Value::Parse(yaml, "test"), difficulty);
+}
+
+TEST_F(WaveFormatTest, SidesMirrorThePathAndDifficultiesBuildOnEachOther) {
+  const std::string wave = R"({
+    formation: ["a a"], squads: {a: {enemy: needler, path: [[-1, 6]]}},
+    hard: {squads: {a: {side: cross}, extra: {enemy: needler, path: dip, count: 9}}},
+    insane: {squads: {extra: false}}})";
+  const auto entry_and_place = [](const PlannedFile& file) {
+    return std::pair(file.paths.at(0).front().position.x, file.paths.at(0).back().position.x);
+  };
+  EXPECT_EQ(entry_and_place(Plan(wave).files.at(1)), std::pair(1.f, 0.36f));
+  EXPECT_EQ(Plan(wave, WaveDifficulty::hard).files.at(2).paths.size(), 9);
+
+  const WavePlan insane = Plan(wave, WaveDifficulty::insane);
+  ASSERT_EQ(insane.files.size(), 2);
+  EXPECT_EQ(entry_and_place(insane.files[0]), std::pair(-1.f, 0.36f));
+}
+
+TEST_F(WaveFormatTest, MistakesAreExplained) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"no_such_wave", "there is no wave 'no_such_wave'"},
+      {"{formation: [a b], squads: {a: {enemy: needler, path: drop}}}", "no squad fills the places marked 'b'"},
+      {"{formation: [a], squads: {b: {enemy: needler, path: drop}}}", "squad 'b' needs either"},
+      {"{formation: [a], squads: {a: {enemy: needler, path: nowhere}}}", "there is no 'nowhere' in waves/paths"},
+      {"{formation: [a], squads: {a: {enemy: needler, path: drop, sped: 2}}}", "unknown key 'sped'"},
+      {"{formation: [a a a a a a a a], squads: {a: {enemy: needler, path: drop}}}", "too wide"},
+      {"{squads: {s: {enemy: needler, path: dip, count: 0}}}", "at least one enemy"},
+  };
+  for (const auto& [yaml, message] : cases)
+    EXPECT_THAT([&] { Plan(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+}
+
+TEST_F(WavesTest, EveryWaveArrivesWholeAndLeavesNobodyOutOfReach) {
+  MoveShip({0, -4.6f});
+  ship().GetComponent<Collider>()->SetEnabled(false);
+  for (const std::string& name : WaveNames()) {
+    for (const auto difficulty : {WaveDifficulty::normal, WaveDifficulty::hard, WaveDifficulty::insane}) {
+      SCOPED_TRACE(fmt::format("{} on {}", name, EnumName(difficulty)));
+      size_t staying = 0;
+      for (const PlannedFile& file : Plan(name, difficulty).files)
+        staying += file.paths[0].back().warp ? 0 : file.boss ? 1 : file.paths.size();
+
+      house().GetComponent<Animator>()->Rebind();
+      const Ref<SceneObject> wave = MakeWave(name, EnumName(difficulty));
+      wave->GetComponent<ChickenControl>()->checkHunt = false;
+      wave->SetActive(true);
+      const auto spawners = wave->GetComponentsInChildren<SpawnChicken>();
+      EXPECT_EQ(std::ranges::count_if(spawners, [](auto s) { return s->lastSpawnChicken; }), 1);
+      const auto settled = [&] {
+        const auto& all = MoveEnemy::AllEnemies;
+        return all.size() == staying && std::ranges::all_of(all, [](Ref<MoveEnemy> enemy) {
+          return enemy->loop || (!enemy->beginMove && Rect{{-2.6f, -2}, {2.6f, 4.2f}}.Contains(enemy->Position()));
+        });
+      };
+      Play(1);
+      EXPECT_TRUE(PlayUntil(settled, 40));
+
+      for (const Ref<MoveEnemy> enemy : std::vector(MoveEnemy::AllEnemies)) DestroyImmediate(enemy->object());
+      DestroyImmediate(wave);
+    }
+  }
+}
+
+TEST_F(WavesTest, ALongFileKeepsItsRhythmAndReportsItsEndOnce) {
+  MakeWave("{squads: {s: {enemy: needler, path: orbit, loop: true, count: 16, at: 1, every: 0.25}}}")->SetActive(true);
+  const float start = Time::now();
+  for (size_t n = 0; n < 16; ++n) {
+    EXPECT_FALSE(LevelManager::instance->SpawnFinished());
+    ASSERT_TRUE(PlayUntil([&] { return MoveEnemy::AllEnemies.size() > n; }, 2));
+    EXPECT_NEAR(Time::now() - start, 1 + 0.25f * n, 0.08f) << n;
+  }
+  EXPECT_TRUE(LevelManager::instance->SpawnFinished());
+}
+
+TEST_F(WavesTest, SupportReachesAHiddenWaveAndAWaveShownAgainStartsOver) {
+  AddTemplate("ally", "name: Ally");
+  LevelDifficultyData& list = *LevelManager::instance->normalDifficultyData;
+  list.Initialize({MakeWave("{like: drill, support: ally}")->GetComponent<ChickenControl>()});
+  list.SetHelperOn();
+  for (const size_t enemies : {5, 10}) {
+    list.ActivateWave(0);
+    Play(5.4f);
+    EXPECT_TRUE(Find("Ally(Clone)"));
+    EXPECT_EQ(MoveEnemy::AllEnemies.size(), enemies - 5);
+    Play(1.2f);
+    EXPECT_EQ(MoveEnemy::AllEnemies.size(), enemies);
+    list.ActivateWave(1);
+    EXPECT_EQ(LevelDifficultyData::LastActiveWave, "Wave(Clone)");
+  }
+}
+
+TEST_F(WavesTest, ABossStartsAtItsEntryWithItsProgrammesSpeed) {
+  MakeWave(R"({squads: {boss: {enemy: scarab, programme: [[[1, 6], [0, 3]], dip], at: 0,
+                               spawner: {bossExtension: {moveList: {BossData: [{moveSpeed: 2}]}}}}}})")
+      ->SetActive(true);
+  ASSERT_TRUE(PlayUntil([] { return !MoveEnemy::AllEnemies.empty(); }, 1));
+  const MoveEnemy& boss = *MoveEnemy::AllEnemies[0];
+  EXPECT_TRUE(boss.isBoss);
+  EXPECT_EQ(boss.Position(), Vec3(1, 6, 0));
+  EXPECT_EQ(boss.speed, 2);
+  EXPECT_EQ(boss.bossExtension.moveList.BossData.at(1).waypoints.size(), 5);
+}
+
+}  // namespace
+}  // namespace voidlark
