@@ -3,6 +3,7 @@
 #include "enemies/move_enemy.h"
 #include "foundation/game_state.h"
 #include "foundation/profile_keys.h"
+#include "menus/map/before_play.h"
 #include "modes/boss_selector.h"
 #include "platform/storage/prefs.h"
 #include "play/level_manager.h"
@@ -21,7 +22,7 @@ void DropBooster(std::string_view key, int button, Ref<SceneObject> pickup, floa
   if (Prefs::GetInt(key) != 1) return;
   Prefs::SetInt(key, 0);
   Prefs::Save();
-  (void)button;  // TODO: clear BeforePlay::buttonStatus[button].
+  BeforePlay::buttonStatus[button] = false;
   MoveItem::Release(pickup, {x, 6, 0}, {x, -6, 0});
 }
 
