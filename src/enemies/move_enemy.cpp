@@ -161,7 +161,7 @@ void MoveEnemy::OnDestroy() {
 }
 
 void MoveEnemy::ReportBossHealth() const {
-  if ((isBoss || realyBoss) && HealthBar::instance) HealthBar::instance->currentHealth = Heath;
+  if ((isBoss || realyBoss) && HealthBar::instance) HealthBar::instance->currentHealth = std::max(Heath, 0.f);
 }
 
 bool MoveEnemy::IsFreeForMoveRoutine() const { return !moveRoutine && !beginMove && Player::instance; }

@@ -71,7 +71,7 @@ TEST_F(EnemyTest, AFreezeHoldsItAndIsNotProlonged) {
 }
 
 TEST_F(EnemyTest, ADiverLeavesTheSwayingFormationAndRejoinsIt) {
-  const Ref<MoveEnemy> enemy = SendOne("nipper", "slow_dives");
+  const Ref<MoveEnemy> enemy = SendOne("nipper", "{checkHunt: true, timeHunt: 2.4, delayDeltaTime: 4}");
   ASSERT_TRUE(PlayUntil([&] { return house().object().position().x > 0.2f; }, 8));
   ASSERT_TRUE(PlayUntil([&] { return enemy->beginHunt; }, 8));
   MoveShip({2.4f, -3.2f});
