@@ -45,7 +45,8 @@ TEST_F(EnemyFireTest, AFormationFiresOnlyWhenItsWaveSaysSoAndNeverFromItsLastMem
   const float last_x = house().object().child(house().object().child_count() - 1)->position().x;
   Frames(20);
   EXPECT_EQ(house().enemybulletList.size(), 20);
-  for (const Ref<SceneObject> bullet : house().enemybulletList) EXPECT_GT(std::abs(bullet->position().x - last_x), 0.3f);
+  for (const Ref<SceneObject> bullet : house().enemybulletList)
+    EXPECT_GT(std::abs(bullet->position().x - last_x), 0.3f);
   EXPECT_TRUE(house().GetClosestEnemyBullet({0, 0, 0}));
   EXPECT_FALSE(house().GetClosestEnemyBullet({0, -12, 0}));
 }
@@ -78,8 +79,8 @@ TEST_F(EnemyFireTest, AReflectedBulletNeverComesBackAsAnEnemys) {
 }
 
 TEST_F(EnemyFireTest, AMissileTurnsNoFasterThanItMayAndRunsOut) {
-  const auto missile = Pool::Spawn(LoadTemplate("enemies/shots/missile"), {.position = Vec3(0, 3, 0)})
-                           ->GetComponent<BulletDuoiPlayer>();
+  const auto missile =
+      Pool::Spawn(LoadTemplate("enemies/shots/missile"), {.position = Vec3(0, 3, 0)})->GetComponent<BulletDuoiPlayer>();
   missile->Initialize(0.1f, 10, 2);
   MoveShip({2.5f, 3});
   Play(1);
@@ -115,7 +116,9 @@ TEST_P(ShipHitTest, CostsWhatItShould) {
   switch (hit.threat) {
     case Threat::straight: FireOrb(at, at - Vec3(0, 5, 0), 1); break;
     case Threat::homing:
-      Pool::Spawn(LoadTemplate("enemies/shots/missile"), {.position = at})->GetComponent<BulletDuoiPlayer>()->Initialize(1, 1, 2);
+      Pool::Spawn(LoadTemplate("enemies/shots/missile"), {.position = at})
+          ->GetComponent<BulletDuoiPlayer>()
+          ->Initialize(1, 1, 2);
       break;
     case Threat::chasing: Pool::Spawn(LoadTemplate("chaser"), {.position = at}); break;
     case Threat::body: enemy->SetPosition(at); break;
@@ -132,14 +135,22 @@ TEST_P(ShipHitTest, CostsWhatItShould) {
 }
 
 constexpr HitCase kHitCases[] = {
-    {Threat::straight, Guard::none, true, 3},        {Threat::straight, Guard::save_zone, false, 3, true},
-    {Threat::straight, Guard::protection, false, 3}, {Threat::straight, Guard::lives, false, 2},
-    {Threat::homing, Guard::none, true, 3},          {Threat::homing, Guard::save_zone, false, 3, false},
-    {Threat::homing, Guard::protection, false, 3},   {Threat::homing, Guard::lives, false, 2},
-    {Threat::chasing, Guard::none, true, 3},         {Threat::chasing, Guard::save_zone, false, 2},
-    {Threat::chasing, Guard::protection, false, 3},  {Threat::chasing, Guard::lives, false, 2},
-    {Threat::body, Guard::none, true, 3},            {Threat::body, Guard::save_zone, false, 3, false},
-    {Threat::body, Guard::protection, false, 3},     {Threat::body, Guard::lives, false, 2},
+    {Threat::straight, Guard::none, true, 3},
+    {Threat::straight, Guard::save_zone, false, 3, true},
+    {Threat::straight, Guard::protection, false, 3},
+    {Threat::straight, Guard::lives, false, 2},
+    {Threat::homing, Guard::none, true, 3},
+    {Threat::homing, Guard::save_zone, false, 3, false},
+    {Threat::homing, Guard::protection, false, 3},
+    {Threat::homing, Guard::lives, false, 2},
+    {Threat::chasing, Guard::none, true, 3},
+    {Threat::chasing, Guard::save_zone, false, 2},
+    {Threat::chasing, Guard::protection, false, 3},
+    {Threat::chasing, Guard::lives, false, 2},
+    {Threat::body, Guard::none, true, 3},
+    {Threat::body, Guard::save_zone, false, 3, false},
+    {Threat::body, Guard::protection, false, 3},
+    {Threat::body, Guard::lives, false, 2},
 };
 INSTANTIATE_TEST_SUITE_P(, ShipHitTest, testing::ValuesIn(kHitCases), [](const auto& test) {
   return fmt::format("{}_{}", EnumName(test.param.threat), EnumName(test.param.guard));

@@ -32,7 +32,8 @@ TEST_F(EnemyTest, DiesBelowOneHealthScoresAndLeavesTheRegistry) {
 TEST_F(EnemyTest, OnlyABossWritesTheHealthBarAndItsDeathUnlocksIt) {
   engine.registry().Add<HealthBar>();
   HealthBar::instance = SceneObject::Create("Bar")->AddComponent<HealthBar>();
-  const Ref<MoveEnemy> boss = SendOne("{from: enemies/scarab, MoveEnemy: {realyBoss: true, unLockID: 4, ChickenValue: 0}}");
+  const Ref<MoveEnemy> boss =
+      SendOne("{from: enemies/scarab, MoveEnemy: {realyBoss: true, unLockID: 4, ChickenValue: 0}}");
   SendOne("needler");
   EXPECT_EQ(HealthBar::instance->currentHealth, boss->Heath);
   boss->Damage(1000, false);
@@ -86,10 +87,15 @@ TEST_F(EnemyTest, AKamikazeRamsComesBackAndRamsAgain) {
   MoveShip({2, -3});
   for (const char* on_wave_clock : {"false", "true"}) {
     GameManagerBehavior::waweStartTime = Time::unscaled_now();
-    const Ref<MoveEnemy> enemy =
-        SendOne(fmt::format("{{from: enemies/needler, MoveEnemy: {{kamikaze: true, isGlobalTimer: {}}}}}", on_wave_clock));
+    const Ref<MoveEnemy> enemy = SendOne(
+        fmt::format("{{from: enemies/needler, MoveEnemy: {{kamikaze: true, isGlobalTimer: {}}}}}", on_wave_clock));
     for (int ram = 0; ram < 2; ++ram) {
-      ASSERT_TRUE(PlayUntil([&] { return !enemy->beginMove && IsAt(enemy, {0, 3.5f}, 0.4f); }, 5)) << on_wave_clock << ram;
+      ASSERT_TRUE(PlayUntil(
+          [&] {
+            return !enemy->beginMove && IsAt(enemy, {0, 3.5f}, 0.4f);
+          },
+          5))
+          << on_wave_clock << ram;
       ASSERT_TRUE(PlayUntil([&] { return !enemy->object().child(0)->active_self(); }, 7)) << "it blinks first";
       ASSERT_TRUE(PlayUntil([&] { return enemy->Position().y < -7; }, 4)) << on_wave_clock << ram;
       EXPECT_TRUE(enemy->object().child(0)->active_self());

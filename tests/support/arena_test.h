@@ -22,13 +22,15 @@ class ArenaTest : public LevelTest {
 
   /// A copy of a wave, given by its name or written out. It is still hidden.
   static Ref<SceneObject> MakeWave(const std::string& wave, std::string_view difficulty = "normal") {
-    const std::string source = fmt::format("{{from: waves/wave, name: Wave, with: {{wave: {}, difficulty: {}}}}}", wave, difficulty);
+    const std::string source =
+        fmt::format("{{from: waves/wave, name: Wave, with: {{wave: {}, difficulty: {}}}}}", wave, difficulty);
     return Instantiate(Ref<SceneObject>(Reader().Object(Value::Parse(source, "test"))));
   }
 
   /// Shows a wave of one enemy whose place is (0, 3.5), and plays until it has appeared.
   Ref<MoveEnemy> SendOne(const std::string& enemy, const std::string& tactic = "null") {
-    MakeWave(fmt::format("{{formation: [a], fire: false, tactic: {}, squads: {{a: {{enemy: {}, path: hook, at: 0}}}}}}", tactic, enemy))
+    MakeWave(fmt::format("{{formation: [a], fire: false, tactic: {}, squads: {{a: {{enemy: {}, path: hook, at: 0}}}}}}",
+                         tactic, enemy))
         ->SetActive(true);
     PlayUntil([count = MoveEnemy::AllEnemies.size()] { return MoveEnemy::AllEnemies.size() > count; }, 1);
     Frames(1);

@@ -67,8 +67,9 @@ TEST_F(WavesTest, EveryWaveArrivesWholeAndLeavesNobodyOutOfReach) {
       const auto settled = [&] {
         const auto& all = MoveEnemy::AllEnemies;
         return all.size() == staying && std::ranges::all_of(all, [](Ref<MoveEnemy> enemy) {
-          return enemy->loop || (!enemy->beginMove && Rect{{-2.6f, -2}, {2.6f, 4.2f}}.Contains(enemy->Position()));
-        });
+                 return enemy->loop ||
+                        (!enemy->beginMove && Rect{{-2.6f, -2}, {2.6f, 4.2f}}.Contains(enemy->Position()));
+               });
       };
       Play(1);
       EXPECT_TRUE(PlayUntil(settled, 40));
