@@ -1,8 +1,7 @@
-#include "menus/main.h"
-
 #include "ads/ad_manager_utilities.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/scene_names.h"
+#include "menus/main.h"
 #include "menus/popups/credits_panel.h"
 #include "menus/popups/menu_panel_animation.h"
 #include "menus/popups/options_panel.h"
