@@ -21,6 +21,7 @@ class bossSelector : public Component {
 
   int selectedBoss = 0;
   Ref<ChickenControl> actualBossWave;
+  std::vector<Ref<SceneObject>> bossPrefabs, textureRenderBossPrefabs;
   Ref<SceneObject> actualBoss;
   bossMode actualBossMode = bossMode::Normal;
   int actualBossStars = 0;

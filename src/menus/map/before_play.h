@@ -47,7 +47,6 @@ class BeforePlay : public Component {
 
   std::string sceneName;
 
-  bool open() const { return open_; }
   void openBoosterWin();
   void closeBoosterWin();
   void updateLevelInfo();
@@ -75,7 +74,7 @@ class BeforePlay : public Component {
   void OnEnable() override;
   void Start() override;
   void LateUpdate() override;
-  void OnQuit() override { CancelAllPurchases(); }
+  void OnQuit() override { ReturnArmedBoosters(); }
 
   std::array<std::pair<Booster, Ref<BoosterButton>>, 6> BoosterButtons() const;
   void TakeGiftBooster();
@@ -84,8 +83,9 @@ class BeforePlay : public Component {
   void BackToMap();
   void BackFromShop();
 
+  bool started_ = false;
   bool open_ = false;
-  /// The level is loading, and the boosters are its own.
+  /// The level is loading.
   bool launched_ = false;
 };
 

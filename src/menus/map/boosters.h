@@ -8,6 +8,9 @@ namespace voidlark {
 /// The numbers are stored: a gift names its booster by one.
 enum class Booster { Ship = 1, SuperPower, ExtraLife, Bullet, Shield, Bomb, Retarder };
 
+/// The stock of `Booster::Ship`, which has no tile.
+inline constexpr std::string_view kShipBoosterStock = "Inventory_ship";
+
 inline bool IsBooster(int number) { return number >= int(Booster::Ship) && number <= int(Booster::Retarder); }
 
 int BoosterStock(Booster booster);

@@ -87,6 +87,8 @@ class setupHelper : public Component {
   void disableMainTexture();
   void scaleAspect();
   void LeaveForMainMenu(std::string_view command);
+
+  bool leaving_ = false;
 };
 
 }  // namespace voidlark

@@ -36,7 +36,7 @@ class ShipSelectorWindow : public Component {
   void refreshBuyedShipPrint();
   void UI_refresh();
   void HideAllSelections();
-  /// Prints the stocks as they are with no start ship marked.
+  /// The marked ship counts as taken.
   void PrintStocks();
 
   void ShipSelectorwindowsShow();

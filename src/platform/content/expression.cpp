@@ -22,6 +22,7 @@ constexpr double kRadians = std::numbers::pi / 180;
 constexpr Function kFunctions[] = {
     {"sin", 1, [](double a, double) { return std::sin(a * kRadians); }},
     {"cos", 1, [](double a, double) { return std::cos(a * kRadians); }},
+    {"atan2", 2, [](double y, double x) { return std::atan2(y, x) / kRadians; }},
     {"floor", 1, [](double a, double) { return std::floor(a); }},
     {"round", 1, [](double a, double) { return std::round(a); }},
     {"abs", 1, [](double a, double) { return std::abs(a); }},
