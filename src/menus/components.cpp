@@ -6,6 +6,7 @@
 #include "menus/home/home_showcase.h"
 #include "menus/home/menu_side_panel.h"
 #include "menus/main.h"
+#include "menus/map/register.h"
 #include "menus/popups/credits_panel.h"
 #include "menus/popups/exit.h"
 #include "menus/popups/menu_panel_animation.h"
@@ -20,6 +21,7 @@ void RegisterMenusComponents(Registry& registry) {
   registry.Add<setup, Main, BackKey>();
   registry.Add<DecoInMain, HomeAnimation, HomeShowcase, MenuSidePanel>();
   registry.Add<MenuPanelAnimation, OptionsPanel, CreditsPanel, profileControl, Exit>();
+  RegisterMaps(registry);
 }
 
 }  // namespace voidlark

@@ -99,6 +99,9 @@ class setup : public MenuBackNavigation, public Balances, public GodMode, public
   Routine Update_() { co_return; }
   void WaitToCollectRoutine() {}
   void chkLockSystemActionMessage() {}
+  /// The lucky wheel's button, its countdown and its "free" label; a map hands over its own.
+  Ref<SceneObject> spinnerButon;
+  Ref<Text> timerPrint, freePrint;
 
  private:
   void Awake() override { menu_ = this; }

@@ -12,8 +12,24 @@ namespace voidlark {
 
 /// A kind's name is also that of the `RewardEntry` that pays it.
 enum class _endlessPrizeType {
-  coin, diamond, blueLootBox, silverLootBox, goldLootBox, shieldCard, droneCard,
-  Gem0, Gem1, Gem2, Gem3, Gem4, Gem5, Gem6, Gem7, Gem8, Gem9, randomGem,
+  coin,
+  diamond,
+  blueLootBox,
+  silverLootBox,
+  goldLootBox,
+  shieldCard,
+  droneCard,
+  Gem0,
+  Gem1,
+  Gem2,
+  Gem3,
+  Gem4,
+  Gem5,
+  Gem6,
+  Gem7,
+  Gem8,
+  Gem9,
+  randomGem,
 };
 
 /// Settles which gem a random one is, which is never the last. Any other kind stays itself.

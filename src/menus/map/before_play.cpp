@@ -247,8 +247,7 @@ void BeforePlay::OnClick_BackBeforePlay() {
 
   switch (PreGameState()) {
     case AdventureScene:
-    case endlessModeMenu:
-      return BackToMap();
+    case endlessModeMenu: return BackToMap();
     case selectBooster:
       if (!GameStateIs(Shop)) return SetGameState(AdventureScene, AdventureScene);
       BackFromShop();
@@ -261,8 +260,7 @@ void BeforePlay::OnClick_BackBeforePlay() {
     case boosterInfo:
       if (setupHelper::instance) setupHelper::instance->setInfoPanelAnim();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -45,8 +45,8 @@ void ShipSelectorWindow::Describe(Type<ShipSelectorWindow>& type) {
 }
 
 void ShipSelectorWindow::OnLoaded() {
-  for (const size_t count : {shipSkins.size(), shipButton.size(), buyedShipsIcon.size(), buyedShipsText.size(),
-                             shipDisableLayout.size()}) {
+  for (const size_t count :
+       {shipSkins.size(), shipButton.size(), buyedShipsIcon.size(), buyedShipsText.size(), shipDisableLayout.size()}) {
     if (count == 0 || count != shipsData.size()) throw std::runtime_error("each list needs one entry a ship");
   }
 }
