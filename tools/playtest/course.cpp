@@ -23,17 +23,20 @@ constexpr float kGrazeCost = 14;
 constexpr float kCornerCost = 1.5f;
 constexpr float kChangeOfMindCost = 0.15f;
 
+constexpr float kRushSpeed = 2.5f, kWakeSeconds = 0.7f, kWakeBerth = 0.9f;
+/// Units a second squared; less is only the beat between frames and physics steps.
+constexpr float kNoticedSwerve = 1.5f;
+
 /// Low, to see things coming, but with room to back away.
 constexpr float kHomeY = -3.1f;
-/// It does not go higher than this for a pickup.
-constexpr float kReachY = -0.5f;
+/// It heads for a falling pickup once that is this low, and waits for it no higher than that.
+constexpr float kNoticeY = -0.5f, kReachY = -2.6f;
 constexpr float kShotSpeed = 12;
 
-/// The room that it likes to keep, `seconds` from now. Enemies turn and fire, so they get more than shots.
-float Berth(const Sighting& threat, float seconds) {
-  const float doubt = seconds + Lookout::kReactionSeconds;
-  const float base = threat.kind == Kind::Enemy || !threat.tracked ? 0.5f : 0.2f;
-  return base + std::min(0.5f * threat.swerve * doubt * doubt, 0.7f);
+/// The room that it likes to keep. Enemies turn and fire, so they get more than shots, and the fast ones most.
+float Berth(const Sighting& threat) {
+  if (threat.kind == Kind::Enemy) return 0.5f + 0.1f * glm::length(threat.velocity);
+  return threat.tracked ? 0.22f : 0.5f;
 }
 
 Vec2 ShipIn(const Situation& situation, Vec2 goal, float seconds) {
@@ -51,6 +54,7 @@ float NearestPass(Vec2 from, Vec2 to) {
 struct Sweep {
   Shape from, to;
   float berth;
+  float crash_cost;
   /// A ship outside this is clear of it.
   Rect reach;
 
@@ -63,6 +67,13 @@ struct Sweep {
   }
 };
 
+/// An enemy that rushes by may stop, or come back the way it went, so its track is best left alone for a while.
+std::optional<Shape> WakeOf(const Sighting& threat) {
+  if (threat.kind != Kind::Enemy || glm::length(threat.velocity) < kRushSpeed) return {};
+  const Vec2 size = threat.shape.Bounds().size();
+  return Shape{2, std::min(size.x, size.y) / 2, {threat.CenterIn(-kWakeSeconds), threat.CenterIn(0)}};
+}
+
 using Forecast = std::array<std::vector<Sweep>, kSteps>;
 
 /// The threats that the ship could meet in each step.
@@ -71,13 +82,19 @@ Forecast Foresee(const Situation& situation) {
   for (int step = 0; step < kSteps; ++step) {
     const float end = static_cast<float>(step + 1) * kStepSeconds;
     const Rect range = Rect::Around(situation.ship, Vec2(2 * kHandSpeed * end));
+    const auto add = [&](const Shape& from, const Shape& to, float berth, float crash_cost) {
+      const Rect a = from.Bounds(), b = to.Bounds();
+      const float room = berth + situation.ship_radius;
+      const Rect reach{glm::min(a.min, b.min) - room, glm::max(a.max, b.max) + room};
+      if (reach.Overlaps(range)) forecast[step].push_back({from, to, berth, crash_cost, reach});
+    };
     for (const Sighting& threat : situation.sightings) {
       if (threat.kind == Kind::Pickup) continue;
-      Sweep sweep{threat.ShapeIn(end - kStepSeconds), threat.ShapeIn(end), Berth(threat, end), {}};
-      const Rect a = sweep.from.Bounds(), b = sweep.to.Bounds();
-      const float room = sweep.berth + situation.ship_radius;
-      sweep.reach = {glm::min(a.min, b.min) - room, glm::max(a.max, b.max) + room};
-      if (sweep.reach.Overlaps(range)) forecast[step].push_back(sweep);
+      add(threat.ShapeIn(end - kStepSeconds), threat.ShapeIn(end), Berth(threat), kCrashCost);
+      if (glm::length(threat.swerve) > kNoticedSwerve) {
+        add(threat.SwervedShapeIn(end - kStepSeconds), threat.SwervedShapeIn(end), Berth(threat), kCrashCost / 2);
+      }
+      if (const std::optional<Shape> wake = WakeOf(threat)) add(*wake, *wake, kWakeBerth, 0);
     }
   }
   return forecast;
@@ -92,8 +109,8 @@ float Danger(const Situation& situation, const Forecast& forecast, Vec2 goal) {
     for (const Sweep& sweep : forecast[step]) {
       if (!sweep.reach.Overlaps(path)) continue;
       const float gap = sweep.GapTo(from, to) - situation.ship_radius;
-      const float closeness = std::max(0.f, 1 - gap / sweep.berth);
-      danger += weight * (kGrazeCost * closeness * closeness + (gap <= 0 ? kCrashCost : 0));
+      const float closeness = std::clamp(1 - gap / sweep.berth, 0.f, 1.5f);
+      danger += weight * (kGrazeCost * closeness * closeness + (gap <= 0 ? sweep.crash_cost : 0));
     }
     from = to;
   }
@@ -105,9 +122,10 @@ std::optional<Vec2> CatchPoint(const Situation& situation) {
   std::optional<Vec2> best;
   for (const Sighting& pickup : situation.sightings) {
     if (pickup.kind != Kind::Pickup) continue;
-    const Vec2 meeting = pickup.CenterIn(glm::distance(situation.ship, pickup.CenterIn(0)) / kHandSpeed);
+    Vec2 meeting = pickup.CenterIn(glm::distance(situation.ship, pickup.CenterIn(0)) / kHandSpeed);
     const bool falling = pickup.velocity.y < -0.1f;
-    if (meeting.y < situation.field.min.y - 0.3f || (falling && meeting.y > kReachY)) continue;
+    if (meeting.y < situation.field.min.y - 0.3f || (falling && meeting.y > kNoticeY)) continue;
+    if (falling) meeting.y = std::min(meeting.y, kReachY);
     if (!best || glm::distance(situation.ship, meeting) < glm::distance(situation.ship, *best)) best = meeting;
   }
   return best;

@@ -19,6 +19,9 @@ constexpr size_t kGlancesOfBaseline = 2;
 constexpr float kPictureOverhang = 0.3f;
 /// Anything faster has jumped, not flown.
 constexpr float kFastestFlight = 30;
+/// A sharper change of course, in units a second squared, is a corner and will not go on.
+constexpr float kSharpestTurn = 14;
+constexpr float kLongestTurnSeconds = 0.6f;
 
 }  // namespace
 
@@ -26,6 +29,15 @@ Shape Sighting::ShapeIn(float seconds) const {
   Shape later = shape;
   for (int i = 0; i < shape.count; ++i) later.points[i] += corner_velocities[i] * seconds;
   later.radius += growth * seconds;
+  return later;
+}
+
+Shape Sighting::SwervedShapeIn(float seconds) const {
+  // The turn has been going on since it was seen.
+  const float since_seen = seconds + Lookout::kReactionSeconds;
+  const float turning = std::min(since_seen, kLongestTurnSeconds);
+  Shape later = ShapeIn(seconds);
+  for (int i = 0; i < shape.count; ++i) later.points[i] += swerve * turning * (since_seen - turning / 2);
   return later;
 }
 
@@ -83,7 +95,7 @@ void Lookout::MeasureMotion(Glance& glance) const {
       now.tracked = true;
       now.velocity = velocity;
       now.growth = std::max(0.f, (now.shape.radius - before->shape.radius) / seconds);
-      if (before->tracked) now.swerve = glm::distance(velocity, before->velocity) / seconds;
+      if (before->tracked) now.swerve = MoveTowards(Vec2(0), (velocity - before->velocity) / seconds, kSharpestTurn);
       // The corners of a small thing only go round it; those of a long one go somewhere.
       const bool is_long = glm::length(now.shape.Bounds().size()) > 2;
       for (int i = 0; i < now.shape.count; ++i) {

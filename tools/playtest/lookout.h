@@ -23,13 +23,15 @@ struct Sighting {
   Vec2 velocity{};
   /// Of the radius, per second.
   float growth = 0;
-  /// How sharply it has been changing course, in units a second squared.
-  float swerve = 0;
+  /// How its velocity has been changing, per second.
+  Vec2 swerve{};
   /// Its velocity is known: it was seen more than once.
   bool tracked = false;
 
   Vec2 CenterIn(float seconds) const { return shape.Bounds().center() + velocity * seconds; }
+  /// If it flies straight on, and if it goes on turning for a while.
   Shape ShapeIn(float seconds) const;
+  Shape SwervedShapeIn(float seconds) const;
 };
 
 class Lookout {
