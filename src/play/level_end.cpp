@@ -6,6 +6,7 @@
 #include "foundation/audio/music.h"
 #include "foundation/game_state.h"
 #include "foundation/services/analytics.h"
+#include "modes/results/level_failed_ui_controller.h"
 #include "modes/results/play_scenes.h"
 #include "modes/results/victory.h"
 #include "modes/surv_timer.h"
@@ -191,7 +192,9 @@ Routine GameManagerBehavior::InvokeFailedWithoutUI() {
   }
   ShowDefeatPanel();
   if (!panel_LevelFailedUIController) co_return;
-  panel_LevelFailedUIController->SendMessage("OnClick_Back");
+  if (const auto screen = panel_LevelFailedUIController->GetComponent<voidlark::LevelFailedUIController>()) {
+    screen->OnClick_Back();
+  }
 }
 
 void GameManagerBehavior::ShowDefeatPanel() {
