@@ -16,6 +16,7 @@ class LevelTest : public EngineTest {
     Random::Seed(1);
     SetGameState(GameState::AdventureScene, GameState::AdventureScene);
     Instantiate(LoadTemplate("gameSkills"))->GetComponent<ISingleton>()->InitializeInstance();
+    Frames(2);
     Scenes::Load("Level1");
     Play(0.5f);
   }
