@@ -1,12 +1,12 @@
 #include "online/clock/server_clock.h"
 
 #include "economy/daily_reward_manager.h"
+#include "foundation/utilities.h"
 #include "modes/quick_battle_controller.h"
 #include "online/client/api.h"
 #include "online/constants.h"
 #include "platform/core/random.h"
 #include "platform/storage/prefs.h"
-#include "server/parse_number.h"
 
 namespace voidlark {
 namespace {
@@ -33,17 +33,12 @@ DateTime ServerClock::CurrentServerTime() {
 void ServerClock::AdvanceServerClock() { TimeSinceLastUpdate += Time::unscaled_delta(); }
 
 void ServerClock::OnGetServerTime(DateTime time) {
-  if (!FirstOpenServerTimeExists()) {
-    Prefs::SetString(kFirstOpenKey, fmt::to_string(time.ticks()));
-    Prefs::Save();
-  }
+  if (!FirstOpenServerTimeExists()) Utilities::SetPlayerPref(kFirstOpenKey, time);
   LastUpdatedServerTime = time;
   TimeSinceLastUpdate = 0;
 }
 
-DateTime ServerClock::FirstOpenServerTime() {
-  return DateTime(wire::ParseNumber<int64_t>(Prefs::GetString(kFirstOpenKey)).value_or(0));
-}
+DateTime ServerClock::FirstOpenServerTime() { return Utilities::GetPlayerPrefDateTime(kFirstOpenKey); }
 
 bool ServerClock::FirstOpenServerTimeExists() { return Prefs::HasKey(kFirstOpenKey); }
 

@@ -1,5 +1,7 @@
 #include "online/user/user_manager.h"
 
+#include "foundation/scene_names.h"
+#include "foundation/timer.h"
 #include "online/client/api.h"
 #include "online/user/user_name.h"
 #include "platform/net/url.h"
@@ -10,7 +12,6 @@ namespace voidlark {
 namespace {
 
 constexpr float kRetrySeconds = 3;
-constexpr std::string_view kMenuScene = "Main";
 
 /// Why the name cannot be sent now; null if it can.
 const char* NamePushObstacle() {
@@ -32,21 +33,16 @@ void UserManager::InitializeInstance() {
 }
 
 void UserManager::Start() {
-  if ((LoginAllowed || !IsLoggedIn()) && !LoginInProgress) StartRoutine(LoginNextFrame());
+  if ((LoginAllowed || !IsLoggedIn()) && !LoginInProgress) Timer::InvokeNextFrame(this, [] { Instance->Login(); });
 }
 
 void UserManager::OnFocus(bool focused) {
   LoginAllowed = true;
-  if (focused && Scenes::active_name() == kMenuScene && !LoginInProgress) Login();
+  if (focused && Scenes::active_name() == scenes::kMain && !LoginInProgress) Login();
 }
 
 void UserManager::OnSceneLoaded(const std::string& scene) {
-  if (scene == kMenuScene) StartRoutine(TryLoginNextFrame());
-}
-
-Routine UserManager::LoginNextFrame() {
-  co_await NextFrame();
-  Instance->Login();
+  if (scene == scenes::kMain) StartRoutine(TryLoginNextFrame());
 }
 
 Routine UserManager::TryLoginNextFrame() {

@@ -39,7 +39,6 @@ class UserManager : public Component, public ISingleton {
   void OnFocus(bool focused) override;
   void OnSceneLoaded(const std::string& scene);
 
-  Routine LoginNextFrame();
   Routine TryLoginNextFrame();
   Routine WaitAndLogin();
   void RetryLater();
