@@ -35,7 +35,7 @@ class UserManagerTest : public OnlineTest {
 
 TEST_F(UserManagerTest, LogsInAndSendsTheStoredNameCutBetweenCharacters) {
   Prefs::SetString("UserName", "Thirteen-long🚀and more");
-  Launch("Level1");
+  Launch("Fight");
   EXPECT_EQ(UserManager::User()->id, "old") << "a reply without an id changes nothing";
   EXPECT_EQ(requests_seen.back().json, R"({"name":"Thirteen-long"})");
   EXPECT_THAT(TakeRequests(), ElementsAre("POST /auth/login", "PUT /users/old"));
