@@ -19,6 +19,8 @@ foreach(script IN LISTS playtests)
   set(options)
   if(script MATCHES "/developer/")
     set(options --developer)
+  elseif(script MATCHES "/dead_server/")
+    set(options --server http://127.0.0.1:1)
   endif()
   add_test(NAME play.${name} COMMAND voidlark-playtest ${options} ${CMAKE_SOURCE_DIR}/${script}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
