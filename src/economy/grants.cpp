@@ -120,9 +120,10 @@ void Grants::BuyShield(int index) { Own(shieldsData(), index, keys::kGarageShiel
 
 void Grants::getBuyedShip() {
   buyedShip = shipsData();
-  // A record knows of a purchase only once it has read the profile again.
-  for (const Ref<shipData>& ship : buyedShip) ship->Enable();
-  std::erase_if(buyedShip, [](const Ref<shipData>& ship) { return !ship->isBuy; });
+  // Not by `isBuy`, which knows of a purchase only once the record has been loaded again.
+  std::erase_if(buyedShip, [](const Ref<shipData>& ship) {
+    return !ship->fixBuyedShip && !Prefs::HasKey(keys::Owned(ship->shipName));
+  });
   Log::Info("buyedShip: {}", buyedShip.size());
 }
 

@@ -1,6 +1,7 @@
 // What content may set and call on the menu controller.
 #include "menus/popups/profile_control.h"
 #include "menus/setup.h"
+#include "modes/results/adventure_stars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_input.h"
@@ -17,6 +18,7 @@ void setup::Describe(Type<setup>& type) {
   type.Field("userNameInput", &setup::userNameInput);
   type.Field("combatPowerInput", &setup::combatPowerInput);
 
+  type.Method("StarNumberLoadBack", &RestoreAndForgetSavedStars);
   type.Method("firstStartChk", &setup::firstStartChk);
   type.Method("showLoadingScreen", &setup::showLoadingScreen);
   type.Method("hideLoadingScreen", &setup::hideLoadingScreen);
