@@ -12,7 +12,7 @@ TEST(FormatCoins, GroupsOnlyBalancesOfFourToSevenCharacters) {
   for (const auto& [coins, text] : rows) EXPECT_EQ(FormatCoins(coins), text);
 }
 
-class NavigationTest : public OnlineTest {
+class MenuScreensTest : public OnlineTest {
  protected:
   void SetUp() override {
     Prefs::SetString("UserName", "Tester");
@@ -33,10 +33,10 @@ class NavigationTest : public OnlineTest {
 )");
     Play(0.5f);
   }
-  ~NavigationTest() override { setup::isAdventureToGarage = setup::isPvpToGarage = false; }
+  ~MenuScreensTest() override { setup::isAdventureToGarage = setup::isPvpToGarage = false; }
 };
 
-TEST_F(NavigationTest, AScreenRemembersWhereItWasOpened) {
+TEST_F(MenuScreensTest, AScreenRemembersWhereItWasOpened) {
   const struct {
     GameState from, from_back_to;
     void (setup::*open)();
@@ -54,7 +54,7 @@ TEST_F(NavigationTest, AScreenRemembersWhereItWasOpened) {
   }
 }
 
-TEST_F(NavigationTest, TheHeaderOffersNoWayBackFromHomeOrAFight) {
+TEST_F(MenuScreensTest, TheHeaderOffersNoWayBackFromHomeOrAFight) {
   const std::pair<GameState, bool> rows[] = {{HomeScene, false}, {BossGame, false}, {Garage, true}, {SpinWheel, false}};
   for (const auto& [state, shown] : rows) {
     SetGameState(state, HomeScene);
@@ -63,7 +63,7 @@ TEST_F(NavigationTest, TheHeaderOffersNoWayBackFromHomeOrAFight) {
   }
 }
 
-TEST_F(NavigationTest, AGarageOpenedFromAMapLeadsBackToItOnce) {
+TEST_F(MenuScreensTest, AGarageOpenedFromAMapLeadsBackToItOnce) {
   AddScene("Map_Pvp", "[]");
   setup::isAdventureToGarage = setup::isPvpToGarage = true;
   Frames(10);
