@@ -11,6 +11,9 @@ gtest_discover_tests(voidlark-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 
 add_test(NAME content COMMAND voidlark-check)
 
+add_test(NAME window.closing COMMAND ${CMAKE_SOURCE_DIR}/tests/window/closing $<TARGET_FILE_DIR:voidlark>)
+set_tests_properties(window.closing PROPERTIES LABELS window TIMEOUT 120)
+
 # Scripts in a folder named "long" run only in ./test --full; those in one named "developer" get the cheat switch.
 file(GLOB_RECURSE playtests CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/playtests/*.play)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)

@@ -13,7 +13,8 @@
 
 namespace voidlark {
 
-Game::Game(const Options& options) : engine_({.data_folder = options.data_dir, .audible = options.audible}) {
+Game::Game(const Options& options)
+    : engine_({.data_folder = options.data_dir, .audible = options.audible, .runs_in_background = false}) {
   RegisterGameComponents(engine_.registry());
   const SettingsFile settings(options.data_dir / "settings.yaml");
   auto online = settings.Read<OnlineSettings>("online");

@@ -11,7 +11,7 @@ namespace voidlark {
 template <class List>
 bool CheckIndex(const List& list, int index, std::string_view list_name) {
   if (index >= 0 && index < std::ssize(list)) return true;
-  Log::Error("{} has {} entries and none at {}", list_name, std::size(list), index);
+  Log::Fault("{} has {} entries and none at {}", list_name, std::size(list), index);
   return false;
 }
 

@@ -42,7 +42,8 @@ struct Engine::Systems {
   Background background;
 };
 
-Engine::Engine(const Options& options) : systems_(std::make_unique<Systems>(options)) {
+Engine::Engine(const Options& options)
+    : systems_(std::make_unique<Systems>(options)), runs_in_background_(options.runs_in_background) {
   registry().Add<AudioSource>();
   RegisterPhysics(registry());
   RegisterRender(registry());
@@ -57,9 +58,14 @@ Registry& Engine::registry() { return systems_->registry; }
 
 void Engine::Frame(float real_seconds) {
   Systems& s = *systems_;
-  s.world.BeginFrame(real_seconds);
   DeviceClock::Advance(TimeSpan::FromSeconds(real_seconds));
   s.input.BeginFrame();
+  if (!runs_in_background_ && !Input::focused() && !Input::focus_changed()) {
+    seconds_away_ += real_seconds;
+    s.audio.HoldFrame();
+    return s.prefs.EndFrame(real_seconds);
+  }
+  s.world.BeginFrame(real_seconds + static_cast<float>(std::exchange(seconds_away_, 0)));
   if (Input::focus_changed()) s.world.SendFocus(Input::focused());
   s.background.Deliver();
   s.scenes.SwitchIfDue();

@@ -20,6 +20,8 @@ class Engine : public Singleton<Engine> {
     std::filesystem::path content_folder = ContentFolder();
     /// Off for tests and tools, which run silently.
     bool audible = false;
+    /// Off, everything stands still and silent from the frame after a loss of focus until the focus returns.
+    bool runs_in_background = true;
   };
 
   explicit Engine(const Options& options);
@@ -40,6 +42,9 @@ class Engine : public Singleton<Engine> {
  private:
   struct Systems;
   std::unique_ptr<Systems> systems_;
+  const bool runs_in_background_;
+  /// Real seconds spent standing still, which the unscaled clock is still owed.
+  double seconds_away_ = 0;
   bool quit_requested_ = false;
 };
 

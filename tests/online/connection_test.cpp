@@ -1,5 +1,6 @@
 #include "online/connection/connection_monitor.h"
 #include "platform/net/reachability.h"
+#include "support/level_test.h"
 #include "support/online_test.h"
 
 namespace voidlark {
@@ -7,6 +8,8 @@ namespace {
 
 class ConnectionTest : public OnlineTest {
  protected:
+  ~ConnectionTest() override { Reachability::Switch(true); }
+
   void PlayWithNetwork(bool on, float seconds) {
     Reachability::Switch(on);
     Play(seconds);
@@ -41,6 +44,16 @@ TEST_F(ConnectionTest, OneFrameWithoutANetworkEndsAMatchForGood) {
   PlayWithNetwork(false, Time::kFrameSeconds);
   PlayWithNetwork(true, 1);
   EXPECT_TRUE(Find("ConnectionError"));
+}
+
+TEST_F(LevelTest, AMatchThatLosesItsNetworkIsOver) {
+  Instantiate(LoadTemplate("online/connection_monitor_pvp"));
+  Frames(2);
+  EXPECT_FALSE(level().gameOver);
+  Reachability::Switch(false);
+  Frames(1);
+  Reachability::Switch(true);
+  EXPECT_TRUE(level().gameOver);
 }
 
 TEST_F(ConnectionTest, TheProbeShowsItsErrorOnlyIfThePageFails) {

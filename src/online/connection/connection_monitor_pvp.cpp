@@ -4,6 +4,7 @@
 #include "foundation/menu_message.h"
 #include "menus/setup.h"
 #include "platform/net/reachability.h"
+#include "play/game_manager_behavior.h"
 
 namespace voidlark {
 
@@ -17,7 +18,7 @@ void ConnectionMonitorPvp::Update() {
 }
 
 void ConnectionMonitorPvp::OnError() {
-  // TODO: GameManagerBehavior::Instance->ForcePvpGameOver() first, once there are PvP matches.
+  if (GameManagerBehavior::Instance) GameManagerBehavior::Instance->ForcePvpGameOver();
   errorObject->SetActive(true);
 }
 

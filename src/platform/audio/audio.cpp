@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include <utility>
+
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 
@@ -11,6 +13,12 @@ Audio::~Audio() = default;
 void Audio::EndFrame(float real_seconds) {
   for (Voice& voice : voices_) voice.stopped = !Advance(voice, real_seconds);
   std::erase_if(voices_, [](const Voice& voice) { return voice.stopped; });
+}
+
+void Audio::HoldFrame() {
+  const bool paused = std::exchange(paused_, true);
+  EndFrame(0);
+  paused_ = paused;
 }
 
 bool Audio::Advance(Voice& voice, float real_seconds) {

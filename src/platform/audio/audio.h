@@ -29,6 +29,8 @@ class Audio : public Singleton<Audio> {
   static float volume() { return Get().volume_; }
 
   void EndFrame(float real_seconds);
+  /// In place of `EndFrame` while the game stands still: every sound is held until the next `EndFrame`.
+  void HoldFrame();
 
  private:
   friend class AudioSource;
