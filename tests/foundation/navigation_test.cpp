@@ -8,7 +8,7 @@
 namespace voidlark {
 namespace {
 
-using NavigationTest = EngineTest;
+using SceneChangeTest = EngineTest;
 using enum GameState;
 
 TEST(SceneKindTest, GoesByTheNameInAnyCase) {
@@ -19,7 +19,7 @@ TEST(SceneKindTest, GoesByTheNameInAnyCase) {
   for (const auto& [name, kind] : rows) EXPECT_EQ(SceneKind(name), kind) << name;
 }
 
-TEST_F(NavigationTest, TheFirstHolderStaysAndGoesHomeOnlyFromTheTutorial) {
+TEST_F(SceneChangeTest, TheFirstHolderStaysAndGoesHomeOnlyFromTheTutorial) {
   const std::string holder = "[{name: Holder, TrackingSceneController: {gameState: TutorialScene}}]";
   LoadScene(holder, "tutorialLevel");
   SetGameState(EndlessScene, Garage);
@@ -32,7 +32,7 @@ TEST_F(NavigationTest, TheFirstHolderStaysAndGoesHomeOnlyFromTheTutorial) {
   EXPECT_EQ(FindAllOfType<TrackingSceneController>().size(), 1u);
 }
 
-TEST_F(NavigationTest, AnUnknownSceneTakesTheLoadingScreenDownAgain) {
+TEST_F(SceneChangeTest, AnUnknownSceneTakesTheLoadingScreenDownAgain) {
   LoadScene("[{name: Cover, from: screens/loading, active: true}]");
   const Ref<SceneObject> cover = Find("Cover");
   for (const char* name : {"", "Nowhere"}) {
@@ -43,7 +43,7 @@ TEST_F(NavigationTest, AnUnknownSceneTakesTheLoadingScreenDownAgain) {
   }
 }
 
-TEST_F(NavigationTest, TheWayBackRemovesTaggedObjectsEvenFromAPausedGame) {
+TEST_F(SceneChangeTest, TheWayBackRemovesTaggedObjectsEvenFromAPausedGame) {
   AddScene("Main", "[]");
   LoadScene(R"(
   - {name: Tagged, tag: dontDestroy, dontDestroy: {}}
@@ -59,7 +59,7 @@ TEST_F(NavigationTest, TheWayBackRemovesTaggedObjectsEvenFromAPausedGame) {
   EXPECT_TRUE(Find("soundFxEditor 2") && Find("Plain"));
 }
 
-TEST_F(NavigationTest, TheBackKeyIsSeenInAnyFrame) {
+TEST_F(SceneChangeTest, TheBackKeyIsSeenInAnyFrame) {
   LoadScene(R"(
   - {name: Keys, EscapeEvent: {leaveTheApplication: true, dialog_load: /Quit}}
   - {name: Quit, active: false})");
@@ -69,7 +69,7 @@ TEST_F(NavigationTest, TheBackKeyIsSeenInAnyFrame) {
   EXPECT_TRUE(Find("Quit"));
 }
 
-TEST_F(NavigationTest, TimersFollowTheirClockAndTheirOwner) {
+TEST_F(SceneChangeTest, TimersFollowTheirClockAndTheirOwner) {
   LoadScene("[{name: Owner, Rotate: {}}]");
   std::string ran;
   const auto note = [&](char letter) { return [&ran, letter] { ran += letter; }; };
@@ -102,7 +102,7 @@ struct Listener : Component, IMessageReceiver {
   Ref<Listener> successor;
 };
 
-TEST_F(NavigationTest, ReceiversMayChangeTheirSubscriptionsDuringADelivery) {
+TEST_F(SceneChangeTest, ReceiversMayChangeTheirSubscriptionsDuringADelivery) {
   engine.registry().Add<Listener>();
   const auto make = [] { return SceneObject::Create("Listener")->AddComponent<Listener>(); };
   const Ref<Listener> first = make(), second = make(), gone = make();
