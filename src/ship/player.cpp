@@ -3,6 +3,7 @@
 #include "foundation/balances.h"
 #include "foundation/game_state.h"
 #include "foundation/timer.h"
+#include "menus/setup.h"
 #include "online/pvp/pvp_game_ui.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
@@ -59,7 +60,7 @@ void Player::Awake() {
 void Player::OnEnable() {
   ChangeStypeGun_Editor(actualShip);
   ValidateValueGun();
-  // TODO: hide the menu controller's loading screen.
+  if (setup::instance) setup::instance->hideLoadingScreen();
   if (gameSkills::Instance) {
     timePower = gameSkills::Instance->actualSuperTime;
     Log::Info("### Super Power Time: {}", timePower);

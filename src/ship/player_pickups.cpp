@@ -2,6 +2,7 @@
 #include "foundation/balances.h"
 #include "foundation/game_state.h"
 #include "foundation/index_check.h"
+#include "menus/setup.h"
 #include "online/pvp/pvp_game_ui.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
@@ -32,7 +33,7 @@ void Player::ChangeStypeGun(int code) {
   if ((code < 3 || newShip) && ship_change::ShipOf(code) != numberStypeLast) {
     Apply(code);
     Prefs::Save();
-    // TODO: refresh the header's counters.
+    if (setup::instance) setup::instance->refreshCoin();
   }
 
   CurrentShip = ActiveRecord();

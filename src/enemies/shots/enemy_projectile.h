@@ -19,6 +19,9 @@ class EnemyProjectile : public Projectile {
  protected:
   /// Gives it back to the pool after it struck the ship or its shield.
   void Spend();
+
+ private:
+  void LateUpdate() override { RecordMovement(); }
 };
 
 }  // namespace voidlark

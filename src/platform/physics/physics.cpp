@@ -11,10 +11,7 @@
 namespace voidlark {
 namespace {
 
-b2AABB BoxOf(const Shape& shape) {
-  const Rect bounds = shape.Bounds();
-  return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
-}
+b2AABB BoxOf(const Rect& bounds) { return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}}; }
 
 /// A box that is no number would poison its whole tree.
 bool IsFinite(const b2AABB& box) { return std::isfinite(box.GetPerimeter()); }
@@ -74,6 +71,7 @@ void Physics::Step() {
   const LayerMatrix searches = PlaceShapes();
   uint32_t searched = 0;
   for (const uint32_t layers : searches) searched |= layers;
+  ForEachLayer(searched, [&](int layer) { footprints_[layer].Clear(); });
 
   for (Entry& entry : entries_) {
     if (searched >> entry.layer & 1) UpdateProxy(entry);
@@ -108,10 +106,11 @@ Physics::LayerMatrix Physics::PlaceShapes() {
 }
 
 void Physics::UpdateProxy(Entry& entry) {
-  const b2AABB box = BoxOf(entry.shape);
-  if (!IsFinite(box)) {
-    DropProxy(entry);
-  } else if (entry.proxy < 0) {
+  const Rect bounds = entry.shape.Bounds();
+  const b2AABB box = BoxOf(bounds);
+  if (!IsFinite(box)) return DropProxy(entry);
+  footprints_[entry.layer].Mark(Footprint::Cells(bounds));
+  if (entry.proxy < 0) {
     entry.proxy = trees_[entry.layer].CreateProxy(box, entry.collider);
   } else {
     trees_[entry.layer].MoveProxy(entry.proxy, box, {0, 0});
@@ -119,9 +118,12 @@ void Physics::UpdateProxy(Entry& entry) {
 }
 
 void Physics::Search(Entry& entry, uint32_t layers) {
-  const b2AABB box = BoxOf(entry.shape);
+  const Rect bounds = entry.shape.Bounds();
+  const b2AABB box = BoxOf(bounds);
   if (!IsFinite(box)) return;
+  const Footprint::Cells cells(bounds);
   ForEachLayer(layers, [&](int layer) {
+    if (!footprints_[layer].Meets(cells)) return;
     const b2DynamicTree& tree = trees_[layer];
     const auto test = [&](int proxy) {
       Entry& other = entries_[static_cast<Collider*>(tree.GetUserData(proxy))->slot_];

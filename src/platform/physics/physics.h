@@ -7,6 +7,7 @@
 
 #include "platform/core/singleton.h"
 #include "platform/physics/contacts.h"
+#include "platform/physics/footprint.h"
 #include "platform/physics/shape.h"
 #include "platform/scene/layers.h"
 
@@ -56,6 +57,7 @@ class Physics : public Singleton<Physics> {
 
   LayerMatrix touches_{};
   std::unique_ptr<b2DynamicTree[]> trees_;
+  std::array<Footprint, kLayerCount> footprints_;
   std::vector<Entry> entries_;
   Contacts contacts_;
   uint64_t next_serial_ = 0;

@@ -107,6 +107,8 @@ Pose SceneObject::DrawnLocalPose() const {
 
 Pose SceneObject::DrawnPose() const { return parent_ ? parent_->DrawnPose() * DrawnLocalPose() : DrawnLocalPose(); }
 
+Pose SceneObject::ParentPose() const { return parent_->pose(); }
+
 void SceneObject::NoteMove() {
   const int64_t step = Time::fixed_step();
   if (!Time::in_fixed_step() || activated_in_step_ == step) {

@@ -66,13 +66,13 @@ class SceneObject final : public Entity {
 
   // Pose. Positions keep their z when set from a Vec2.
   const Pose& local_pose() const { return local_; }
-  Pose pose() const { return parent_ ? parent_->pose() * local_ : local_; }
+  Pose pose() const { return parent_ ? ParentPose() * local_ : local_; }
   /// Where to draw it: between its last two physics steps, if those are what moves it.
   Pose DrawnPose() const;
   Pose DrawnLocalPose() const;
 
-  Vec3 position() const { return parent_ ? parent_->pose().Apply(local_.position) : local_.position; }
-  void SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->pose().Unapply(position) : position); }
+  Vec3 position() const { return parent_ ? ParentPose().Apply(local_.position) : local_.position; }
+  void SetPosition(Vec3 position) { SetLocalPosition(parent_ ? ParentPose().Unapply(position) : position); }
   void SetPosition(Vec2 position) { SetPosition(Vec3(position, this->position().z)); }
   Vec3 local_position() const { return local_.position; }
   void SetLocalPosition(Vec3 position);
@@ -142,6 +142,8 @@ class SceneObject final : public Entity {
   Component& Attach(const TypeInfo& type);
   void Index();
   void NoteMove();
+  /// Out of line, so that the accessors of an object without a parent, such as a bullet, are inlined.
+  Pose ParentPose() const;
   /// Visits components until `visit` returns true.
   bool VisitTree(Include include, const std::function<bool(Component&)>& visit) const;
 

@@ -146,6 +146,7 @@ void World::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent, Home
   object->parent_ = parent;
   object->home_ = home;
   if (parent) {
+    parent->children_.reserve(4);  // Leaves room for the effects that attach themselves during play.
     parent->children_.push_back(std::move(object));
   } else {
     SceneObject& root = *object.release();

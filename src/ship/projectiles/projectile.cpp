@@ -14,7 +14,7 @@ void Projectile::OnEnable() {
   Pool::Return(std::exchange(freezeffect, nullptr));
 }
 
-void Projectile::LateUpdate() {
+void Projectile::RecordMovement() {
   const Vec3 position = object().position();
   if (position != LastPosition) Movement = position - std::exchange(LastPosition, position);
 }

@@ -33,7 +33,8 @@ class Projectile : public Component {
 
  protected:
   void OnEnable() override;
-  void LateUpdate() override;
+  /// Keeps `Movement`. Shots that can be reflected call it late in each frame; the thousands of others are spared it.
+  void RecordMovement();
   virtual void OnFreeze() {}
   virtual void OnUnfreeze() {}
 
