@@ -83,18 +83,18 @@ void BulletBehavior::FixedUpdate() {
   if (!launched_) Launch();
   if (speed == 0 || (isBoomerang && !is_Laser)) return;
 
-  Vec3 position = object().position();
+  Vec2 position = object().position();
   if (is_Laser || !isEmitedStart) {
-    if (!is_Laser) {
+    if (acceleration != 0 && !is_Laser) {
       d_Time += Time::kFixedStepSeconds;
       speed += speed * acceleration * d_Time;
     }
-    position += Vec3(direction * (speed * Time::kFixedStepSeconds), 0);
+    position += direction * (speed * Time::kFixedStepSeconds);
     object().SetPosition(position);
   }
-  if (Vec2(position) == Vec2(targetPosition) || position.y > kFieldTop || std::abs(position.x) > kFieldSide)
+  if (position == Vec2(targetPosition) || position.y > kFieldTop || std::abs(position.x) > kFieldSide)
     return ReturnToPool();
-  if (enableDirection && rotatedObject) rotatedObject->SetRotation(AngleOf(targetPosition - position) - 90);
+  if (enableDirection && rotatedObject) rotatedObject->SetRotation(AngleOf(Vec2(targetPosition) - position) - 90);
 }
 
 void BulletBehavior::OnTriggerEnter(Collider& other) {
