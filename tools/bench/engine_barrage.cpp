@@ -59,7 +59,8 @@ class EngineBarrage : public Barrage {
     bullet_ = LoadTemplate("tallied_bolt")->GetComponent<BulletBehavior>();
     Sway::hits = 0;
     Scenes::Load("Barrage");
-    while (Scenes::active_name().empty()) engine_.Frame();
+    Background::Get().Finish(30);  // Or the clock, and with it the whole fight, would differ from run to run.
+    engine_.Frame();
   }
 
   void Frame() override {
