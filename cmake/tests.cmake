@@ -7,7 +7,10 @@ target_include_directories(voidlark-tests PRIVATE tests)
 target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries GTest::gmock_main)
 target_precompile_headers(voidlark-tests PRIVATE ${VOIDLARK_PRECOMPILED_HEADERS} <gmock/gmock.h>)
 # One process a test, so that no static of the game carries over.
-gtest_discover_tests(voidlark-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+# Suites whose names begin with "Long" run only in ./test --full.
+set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+gtest_discover_tests(voidlark-tests ${discovery} TEST_FILTER "-Long*" PROPERTIES TIMEOUT 600)
+gtest_discover_tests(voidlark-tests ${discovery} TEST_FILTER "Long*" PROPERTIES TIMEOUT 3600 LABELS long)
 
 add_test(NAME content COMMAND voidlark-check)
 
