@@ -35,3 +35,6 @@ foreach(script IN LISTS playtests)
     set_tests_properties(play.${name} PROPERTIES LABELS long TIMEOUT 3600)
   endif()
 endforeach()
+
+add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:voidlark>)
+set_tests_properties(window PROPERTIES LABELS window PROCESSORS 2 TIMEOUT 400)

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   try {
     Options& options = std::get<Options>(command_line);
     if (options.data_dir.empty()) options.data_dir = DataFolder::DefaultPath();
+    const Display display;
     Game game(options);
     Window window({.title = "Voidlark", .icon = Picture::Named("branding/icon")});
     RunMainLoop(game.engine(), window);

@@ -20,23 +20,6 @@ bool IsSet(const char* variable) {
   return value && *value;
 }
 
-/// SDL's video system, for as long as this lives.
-class VideoSystem {
- public:
-  explicit VideoSystem(bool offscreen) {
-    // Left to itself, SDL would settle for a driver that shows nothing.
-    const char* drivers = offscreen ? "offscreen" : IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      throw WindowError(fmt::format("no display to open a window on ({})", SDL_GetError()));
-    }
-  }
-  VideoSystem(const VideoSystem&) = delete;
-  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 glm::ivec2 SizeForDesktop() {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return CanvasSize() / 2.f;
@@ -64,13 +47,26 @@ void Show(SDL_Window* window, Picture icon) {
 
 }  // namespace
 
+Display::Display(bool offscreen) {
+  // Left to itself, SDL would settle for a driver that shows nothing.
+  const char* drivers = offscreen ? "offscreen" : IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw WindowError(fmt::format("no display to open a window on ({})", SDL_GetError()));
+  }
+}
+
+Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
 struct Window::Parts {
   explicit Parts(const Options& options)
-      : video(options.offscreen),
+      : display(options.offscreen),
         window(OpenWindow(options), SDL_DestroyWindow),
         graphics(window.get(), /*synchronise=*/!options.offscreen) {}
 
-  VideoSystem video;
+  Display display;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   Graphics graphics;
   CameraPass cameras;

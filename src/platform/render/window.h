@@ -19,6 +19,15 @@ class WindowError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A connection to the display. Each window holds its own; making one beforehand finds out early, by a `WindowError`,
+/// that there is none.
+class Display {
+ public:
+  explicit Display(bool offscreen = false);
+  Display(const Display&) = delete;
+  ~Display();
+};
+
 /// Where the game is seen: a resizable window with the 9:16 view in its middle. The logic runs without one.
 class Window {
  public:
