@@ -11,8 +11,10 @@
 #include "online/pvp/pvp_opponents.h"
 #include "online/pvp/pvp_statistics.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/if_present.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/print.h"
 #include "platform/ui/text.h"
 #include "play/backdrop.h"
 #include "play/level_manager_base.h"
@@ -23,18 +25,6 @@ namespace voidlark {
 namespace {
 
 constexpr float kBannerSeconds = 2;
-
-/// Some labels are rewritten in every frame, so this reuses their memory.
-template <class... Args>
-void Write(Ref<Text> label, fmt::format_string<Args...> format, Args&&... args) {
-  if (!label) return;
-  label->text.clear();
-  fmt::format_to(std::back_inserter(label->text), format, std::forward<Args>(args)...);
-}
-
-void Show(Ref<Text> label, bool shown) {
-  if (label) label->object().SetActive(shown);
-}
 
 /// The very first scene, the tutorial, comes before the menu has stored any settings.
 void StoreFirstSettings() {
@@ -125,9 +115,9 @@ void GameManagerBehavior::Start() {
   checkLevelFailedUIController = false;
   if (scenesValue != 0 && GameStateIs(GameState::AdventureScene, GameState::EndlessScene)) {
     if (GameStateIs(GameState::AdventureScene)) {
-      Write(Level_Infor, "LEVEL {}", scenesValue);
+      PrintTo(Level_Infor, "LEVEL {}", scenesValue);
     } else {
-      Write(Level_Infor, "ENDLESS MODE");
+      PrintTo(Level_Infor, "ENDLESS MODE");
     }
     time = 0;
     SetScore(0);
@@ -168,12 +158,12 @@ void GameManagerBehavior::CountPlayTime() {
     ++time;
   }
   if (std::exchange(checkLevelFailedUIController, false)) CoinsEarn = 0;
-  Write(CoinText, "{}", CoinsEarn);
+  PrintTo(CoinText, "{}", CoinsEarn);
 }
 
 void GameManagerBehavior::SetScore(int value) {
   score = value;
-  Write(scoreIngame, "{}", score);
+  PrintTo(scoreIngame, "{}", score);
 }
 
 void GameManagerBehavior::SetPower(int value) {
@@ -181,9 +171,9 @@ void GameManagerBehavior::SetPower(int value) {
   if (!ship) return;
   power = value;
   if (ship->IsPowerActive || power == ship->FireLevelMax()) {
-    Write(powerText, "Fire level MAX");
+    PrintTo(powerText, "Fire level MAX");
   } else {
-    Write(powerText, "Fire level {0}/{1}", power, ship->FireLevelLimit());
+    PrintTo(powerText, "Fire level {0}/{1}", power, ship->FireLevelLimit());
   }
 }
 
@@ -198,9 +188,9 @@ void GameManagerBehavior::SetWave(int finished) {
   }
 
   if (wave == maxwave - 1) {
-    Show(waveLabel, false);
-    Show(waveMax, false);
-    Show(finalwave, true);
+    SetActiveIfPresent(waveLabel, false);
+    SetActiveIfPresent(waveMax, false);
+    SetActiveIfPresent(finalwave, true);
     FXSound::finalWaveScreen();
   } else {
     FXSound::nextWaveScreen();
@@ -215,27 +205,27 @@ void GameManagerBehavior::ShowWaveBanner() {
   // Hiding the banner starts its animation afresh.
   const Ref<SceneObject> banner = waveLabel->object().parent();
   SetActiveIfPresent(banner, false);
-  Write(waveLabel, "Wave {}", wave + 1);
-  Show(waveLabel, true);
-  if (GameStateIs(GameState::endlessModeScene)) Write(waveMax, "/{}", maxwave);
-  if (GameStateIs(GameState::endlessModeScene, GameState::AdventureScene)) Show(waveMax, true);
-  if (GameStateIs(GameState::EndlessScene)) Show(waveMax, false);
+  PrintTo(waveLabel, "Wave {}", wave + 1);
+  SetActiveIfPresent(waveLabel, true);
+  if (GameStateIs(GameState::endlessModeScene)) PrintTo(waveMax, "/{}", maxwave);
+  if (GameStateIs(GameState::endlessModeScene, GameState::AdventureScene)) SetActiveIfPresent(waveMax, true);
+  if (GameStateIs(GameState::EndlessScene)) SetActiveIfPresent(waveMax, false);
   SetActiveIfPresent(banner, true);
 }
 
 Routine GameManagerBehavior::HideWaveBanner() {
   co_await Seconds(kBannerSeconds);
-  for (const Ref<Text> label : {waveLabel, finalwave, waveMax}) Show(label, false);
+  for (const Ref<Text> label : {waveLabel, finalwave, waveMax}) SetActiveIfPresent(label, false);
   waweStartTime = Time::unscaled_now();
 }
 
 void GameManagerBehavior::SetMaxWave(int value) {
   maxwave = value;
-  if (GameStateIs(GameState::endlessModeScene)) Write(waveLabel, "Wave {}", wave + 1);
+  if (GameStateIs(GameState::endlessModeScene)) PrintTo(waveLabel, "Wave {}", wave + 1);
   if (InSurvival()) {
-    Write(waveMax, "/ ∞ ");
+    PrintTo(waveMax, "/ ∞ ");
   } else {
-    Write(waveMax, "/{}", maxwave);
+    PrintTo(waveMax, "/{}", maxwave);
   }
 }
 
@@ -271,7 +261,7 @@ void GameManagerBehavior::ResetAnimator(Animator& animator) { animator.Rebind();
 
 void GameManagerBehavior::hideUIElements() {
   Invoke(&GameManagerBehavior::hideUpDocPanel, 0.1f);
-  for (const Ref<SceneObject>& element : hideUIObjects) SetActiveIfPresent(element, false);
+  SetAllActive(hideUIObjects, false);
 }
 
 void GameManagerBehavior::hideUpDocPanel() {

@@ -9,6 +9,7 @@
 #include "modes/boss_selector.h"
 #include "modes/surv_timer.h"
 #include "platform/input/input.h"
+#include "platform/scene/if_present.h"
 #include "platform/ui/text.h"
 #include "play/game_manager_behavior.h"
 #include "play/save_life_key.h"
@@ -58,9 +59,7 @@ int LevelManager::GetAdventureReward(int levelIndex) {
   return Database::GetInt(Database::KeyAdvBaseReward) + levelIndex * Database::GetInt(Database::KeyAdvIncreaseReward);
 }
 
-void LevelManager::InternalAwake() {
-  if (const Ref<SceneObject> holder = Find("GameManager")) gameManager = holder->GetComponent<GameManagerBehavior>();
-}
+void LevelManager::InternalAwake() { gameManager = FindComponent<GameManagerBehavior>("GameManager"); }
 
 void LevelManager::InternalOnEnable() {
   instance = this;

@@ -6,7 +6,9 @@
 #include "menus/setup.h"
 #include "online/pvp/pvp_game_ui.h"
 #include "platform/animation/animator.h"
+#include "platform/core/lists.h"
 #include "platform/render/camera.h"
+#include "platform/scene/if_present.h"
 #include "platform/scene/scenes.h"
 #include "play/boosters/press_button.h"
 #include "play/game_manager_behavior.h"
@@ -172,14 +174,9 @@ void Player::CheckSkills() {
   missingComponens = true;
 }
 
-Ref<SceneObject> Player::Body(int ship_type) const {
-  return ship_type >= 0 && ship_type < std::ssize(StypeGun) ? StypeGun[ship_type] : nullptr;
-}
+Ref<SceneObject> Player::Body(int ship_type) const { return ItemOrEmpty(StypeGun, ship_type); }
 
-Ref<shipData> Player::ActiveRecord() const {
-  const Ref<SceneObject> body = Body(actualShip);
-  return body ? body->GetComponent<shipData>() : nullptr;
-}
+Ref<shipData> Player::ActiveRecord() const { return ComponentOn<shipData>(Body(actualShip)); }
 
 void Player::ShowBody(int ship_type) {
   const Ref<SceneObject> body = Body(ship_type);

@@ -4,6 +4,7 @@
 #include "foundation/game_state.h"
 #include "modes/results/play_scenes.h"
 #include "platform/input/input.h"
+#include "platform/scene/if_present.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/boosters/press_button.h"
@@ -20,8 +21,6 @@ bool Armed(std::string_view booster_key) { return Prefs::GetInt(booster_key) == 
 Ref<SceneObject> FaceOf(Ref<pressButton> button) {
   return button && button->object().child_count() > 0 ? button->object().child(0) : nullptr;
 }
-
-Ref<Image> ImageOn(Ref<SceneObject> object) { return object ? object->GetComponent<Image>() : nullptr; }
 
 }  // namespace
 
@@ -144,16 +143,16 @@ void PlayerBoosters::AfterResurrection() {
 
 void PlayerBoosters::ShowRunning(bool running) {
   if (!retarderButton) return;
-  if (const Ref<Image> face = ImageOn(FaceOf(retarderButton)))
+  if (const Ref<Image> face = ComponentOn<Image>(FaceOf(retarderButton)))
     face->image = running ? retarderBtnNormal : retarderBtnDiable;
-  if (const Ref<Image> ring = ImageOn(retarderButton->retarderObject))
+  if (const Ref<Image> ring = ComponentOn<Image>(retarderButton->retarderObject))
     ring->image = running ? retarderCircleNormal : retarderCircleDiable;
 }
 
 void PlayerBoosters::ShowShareLeft(float share) {
   if (!retarderButton) return;
   retarderButton->retarderTimer = curRetarderTime;
-  if (const Ref<Image> ring = ImageOn(retarderButton->retarderObject)) ring->fill = share;
+  if (const Ref<Image> ring = ComponentOn<Image>(retarderButton->retarderObject)) ring->fill = share;
   if (retarderButton->retarderUItimer) retarderButton->retarderUItimer->text = fmt::format("{:.0f} %", share * 100);
 }
 

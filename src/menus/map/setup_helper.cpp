@@ -11,6 +11,7 @@
 #include "menus/map/map_music.h"
 #include "menus/setup.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/triggers.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -23,14 +24,6 @@ using enum GameState;
 constexpr float kSideMenuSpeed = 3;
 /// Times the screen's aspect: how far the endless map's panel reaches below its parent.
 constexpr float kEndlessPanelDepth = 2488.889f;
-
-void Fire(Ref<Animator> animator, std::string_view trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
-
-void Withdraw(Ref<Animator> animator, std::string_view trigger) {
-  if (animator) animator->ResetTrigger(trigger);
-}
 
 void ShowMainMenu(bool shown) {
   SetActiveIfPresent(setup::instance->mainMenu, shown);
@@ -193,8 +186,8 @@ void setupHelper::LeaveForMainMenu(std::string_view command) {
 }
 
 void setupHelper::closeGarage() {
-  Fire(mainCanvas, "back");
-  Fire(dowNDocMenu, "out");
+  SetTriggerIfPresent(mainCanvas, "back");
+  SetTriggerIfPresent(dowNDocMenu, "out");
   const Ref<setup> menu = setup::instance;
   if (!menu) return;
   for (const auto& window : {menu->garageUI, menu->garageShipWin, menu->garageDroneWin, menu->garageShieldWin}) {
@@ -203,8 +196,8 @@ void setupHelper::closeGarage() {
 }
 
 void setupHelper::closeSpinWheel() {
-  if (spinnerUI) Fire(spinnerUI->GetComponent<Animator>(), "back");
-  Fire(dowNDocMenu, "out");
+  if (spinnerUI) SetTriggerIfPresent(spinnerUI->GetComponent<Animator>(), "back");
+  SetTriggerIfPresent(dowNDocMenu, "out");
 }
 
 void setupHelper::setSpinWheelGameState() {
@@ -214,42 +207,42 @@ void setupHelper::setSpinWheelGameState() {
 
 void setupHelper::showLoadingScreen() { SetActiveIfPresent(loadingScreen, true); }
 
-void setupHelper::setInfoPanelAnim() { Fire(mainCanvas, "infoPanel"); }
+void setupHelper::setInfoPanelAnim() { SetTriggerIfPresent(mainCanvas, "infoPanel"); }
 
-void setupHelper::resetBeforeAnim() { Withdraw(mainCanvas, "infoPanel"); }
+void setupHelper::resetBeforeAnim() { ResetTriggerIfPresent(mainCanvas, "infoPanel"); }
 
-void setupHelper::slideLeftMenu() { Fire(mainCanvas, "slideLeft"); }
+void setupHelper::slideLeftMenu() { SetTriggerIfPresent(mainCanvas, "slideLeft"); }
 
 void setupHelper::setBoosterShopPanelAnim() {
-  Fire(mainCanvas, "boosterShop");
+  SetTriggerIfPresent(mainCanvas, "boosterShop");
   if (setup::instance) setup::instance->setBoosterShop();
-  Fire(dowNDocMenu, "out");
+  SetTriggerIfPresent(dowNDocMenu, "out");
 }
 
 void setupHelper::backBoosterShopPanelAnim() {
-  Fire(mainCanvas, "back");
-  Fire(dowNDocMenu, "out");
+  SetTriggerIfPresent(mainCanvas, "back");
+  SetTriggerIfPresent(dowNDocMenu, "out");
 }
 
-void setupHelper::resetBoosterShop() { Withdraw(mainCanvas, "boosterShop"); }
+void setupHelper::resetBoosterShop() { ResetTriggerIfPresent(mainCanvas, "boosterShop"); }
 
 void setupHelper::openLeaderBoard() {
   setMenuAnimation(false);
   soundClick();
-  Fire(mainCanvas, "leaderboard");
+  SetTriggerIfPresent(mainCanvas, "leaderboard");
   if (!setup::instance) return;
   SetActiveIfPresent(setup::instance->leaderboardBackButton, true);
   SetActiveIfPresent(setup::instance->beforeMenuButtonObject, false);
 }
 
 void setupHelper::backLeaderBoard() {
-  Fire(mainCanvas, "leaderboard");
+  SetTriggerIfPresent(mainCanvas, "leaderboard");
   setMenuAnimation(true);
 }
 
 void setupHelper::downMenuAnimation() {
   setMenuAnimation(true);
-  Fire(dowNDocMenu, "out");
+  SetTriggerIfPresent(dowNDocMenu, "out");
   if (!Settings::instance) return;
   Settings::instance->SetEnabled(false);
   Settings::instance->SetEnabled(true);

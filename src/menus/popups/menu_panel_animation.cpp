@@ -1,5 +1,6 @@
 #include "menus/popups/menu_panel_animation.h"
 
+#include "platform/animation/tween.h"
 #include "platform/ui/widget.h"
 
 namespace voidlark {
@@ -42,11 +43,7 @@ void MenuPanelAnimation::Interrupt() {
 }
 
 Routine MenuPanelAnimation::SlideIn() {
-  for (float left = AnimationTime; left > 0; left -= Time::unscaled_delta()) {
-    Show(1 - left / AnimationTime);
-    co_await NextFrame();
-  }
-  Show(1);
+  return RealTween(AnimationTime, [this](float progress) { Show(progress); });
 }
 
 void MenuPanelAnimation::Show(float progress) {

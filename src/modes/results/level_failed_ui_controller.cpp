@@ -19,6 +19,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/print.h"
 #include "platform/ui/text.h"
 #include "play/game_manager_behavior.h"
 #include "play/level_manager.h"
@@ -32,10 +33,6 @@ namespace {
 constexpr std::string_view kHighScorePrefix = "HighScore_";
 constexpr std::string_view kEndlessHighScoreKey = "HighScoreEndless";
 constexpr std::string_view kBestScoreKey = "BestScoreAll";
-
-void ShowNumber(Ref<Text> label, int number) {
-  if (label) label->text = std::to_string(number);
-}
 
 void MoveToMarker(Ref<SceneObject> button, Ref<SceneObject> marker) {
   if (button && marker) button->SetPosition(marker->position());
@@ -236,18 +233,18 @@ void LevelFailedUIController::ShowCounts() {
   for (const Ref<SceneObject>& caption : pickupCaptions) caption->SetActive(InSurvival());
   SetActiveIfPresent(waveCountBox, counts_waves);
   count_up_ = {};
-  ShowNumber(text_Score, PickedUp().coin);
-  ShowNumber(text_Time, PickedUp().diamond);
-  ShowNumber(text_HighScore, counts_waves ? WavesReached() : 0);
+  PrintTo(text_Score, PickedUp().coin);
+  PrintTo(text_Time, PickedUp().diamond);
+  PrintTo(text_HighScore, counts_waves ? WavesReached() : 0);
 }
 
 void LevelFailedUIController::Update() {
   if (backGarage || InSurvival() || !gameManager) return;
   using Phase = ScoreCountUp::Phase;
   const Phase phase = count_up_.Advance(gameManager->score, gameManager->time);
-  ShowNumber(text_Score, std::min(count_up_.score, gameManager->score));
-  ShowNumber(text_Time, count_up_.time);
-  ShowNumber(text_Total, count_up_.total);
+  PrintTo(text_Score, std::min(count_up_.score, gameManager->score));
+  PrintTo(text_Time, count_up_.time);
+  PrintTo(text_Total, count_up_.total);
   for (const Ref<Text>& label : {text_Bonus, text_Total}) {
     if (label) label->object().SetActive(phase >= Phase::Total);
   }
@@ -256,9 +253,9 @@ void LevelFailedUIController::Update() {
 
 void LevelFailedUIController::ShowHighScore() {
   if (GameStateIs(GameState::AdventureScene)) {
-    ShowNumber(text_HighScore, Prefs::GetInt(fmt::format("{}{}", kHighScorePrefix, gameManager->scenesValue)));
+    PrintTo(text_HighScore, Prefs::GetInt(fmt::format("{}{}", kHighScorePrefix, gameManager->scenesValue)));
   } else if (GameStateIs(GameState::EndlessScene)) {
-    ShowNumber(text_HighScore, Prefs::GetInt(kEndlessHighScoreKey, gameManager->score));
+    PrintTo(text_HighScore, Prefs::GetInt(kEndlessHighScoreKey, gameManager->score));
     Prefs::SetInt(kBestScoreKey, gameManager->score);
   }
 }

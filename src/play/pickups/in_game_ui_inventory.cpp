@@ -2,6 +2,8 @@
 
 #include "foundation/game_state.h"
 #include "foundation/index_check.h"
+#include "platform/core/lists.h"
+#include "platform/scene/if_present.h"
 #include "platform/ui/text.h"
 
 namespace voidlark {
@@ -28,10 +30,7 @@ void InGameUiInventory::Describe(Type<InGameUiInventory>& type) {
   type.Field("DiamondValueText", &InGameUiInventory::DiamondValueText);
 }
 
-Ref<InGameUiInventory> InGameUiInventory::OfLevel() {
-  const Ref<SceneObject> holder = Find("DropInventory");
-  return holder ? holder->GetComponent<InGameUiInventory>() : nullptr;
-}
+Ref<InGameUiInventory> InGameUiInventory::OfLevel() { return FindComponent<InGameUiInventory>("DropInventory"); }
 
 void InGameUiInventory::Start() {
   if (!GameStateIs(GameState::EndlessScene)) return;
@@ -50,7 +49,7 @@ void InGameUiInventory::IncreaseItemQuantity(std::string_view itemName, int id) 
   } else if (itemName == "Gem") {
     if (!CheckIndex(pickupGemNumber, id, "pickupGemNumber")) return;
     haveGem = true;
-    Count(pickupGemNumber[id], gemIconList[id], id < std::ssize(gemPrefabs) ? gemPrefabs[id] : nullptr);
+    Count(pickupGemNumber[id], gemIconList[id], ItemOrEmpty(gemPrefabs, id));
   } else if (itemName == "droneCard") {
     Count(pickupDroneCardNumber, droneIcon, droneCardPrefab);
   } else if (itemName == "shieldCard") {

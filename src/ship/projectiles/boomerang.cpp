@@ -1,6 +1,7 @@
 #include "ship/projectiles/boomerang.h"
 
 #include "platform/scene/pool.h"
+#include "platform/scene/steering.h"
 
 namespace voidlark {
 
@@ -18,7 +19,7 @@ void Boomerang::TravelCurve(Ref<SceneObject> owner, Vec2 pivot, float speed, flo
   StartRoutine(Travel(owner, pivot, speed, turnRate, turnDirection));
 }
 
-void Boomerang::LookAt(Vec2 point) { object().SetRotation(AngleOf(point - Vec2(object().position())) - 90); }
+void Boomerang::LookAt(Vec2 point) { TurnTowards(object(), point); }
 
 void Boomerang::Update() {
   if (object().child_count() > 0) object().child(0)->Rotate(kSpin * Time::delta());
@@ -28,7 +29,7 @@ Routine Boomerang::Travel(Ref<SceneObject> owner, Vec2 pivot, float speed, float
   SceneObject& shot = object();
   LookAt(pivot);
   while (owner && shot.position().y < pivot.y) {
-    shot.SetPosition(MoveTowards(Vec2(shot.position()), pivot, speed * Time::delta()));
+    StepTowards(shot, pivot, speed * Time::delta());
     co_await NextFrame();
   }
 
@@ -43,8 +44,7 @@ Routine Boomerang::Travel(Ref<SceneObject> owner, Vec2 pivot, float speed, float
   // It homes ever faster and tighter, so that the thrower cannot outrun it.
   float eagerness = 1;
   while (owner && glm::distance(Vec2(shot.position()), Vec2(owner->position())) > kCatchDistance) {
-    const float home = AngleOf(owner->position() - shot.position()) - 90;
-    shot.SetRotation(MoveTowardsAngle(shot.rotation(), home, turn_rate * std::min(eagerness, 4.f) * Time::delta()));
+    TurnTowards(shot, owner->position(), turn_rate * std::min(eagerness, 4.f) * Time::delta());
     shot.Translate(shot.up() * (speed * std::min(eagerness, 3.f) * Time::delta()));
     eagerness += Time::delta() / 2;
     co_await NextFrame();

@@ -4,9 +4,11 @@
 #include "enemies/move_enemy.h"
 #include "enemies/shots/enemy_projectile.h"
 #include "foundation/audio/fx_sound.h"
+#include "platform/animation/tween.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/pool.h"
+#include "platform/scene/steering.h"
 #include "play/game_manager_behavior.h"
 #include "ship/player.h"
 #include "ship/projectiles/area_damage.h"
@@ -72,11 +74,7 @@ void BulletBehavior::Launch() {
 
 Routine BulletBehavior::Grow() {
   const Vec2 initial_scale = object().local_scale();
-  for (float t = 0; t < growthInSeconds; t += Time::delta()) {
-    object().SetLocalScale(Lerp(initial_scale, Vec2(targetSize), t / growthInSeconds));
-    co_await NextFrame();
-  }
-  object().SetLocalScale(Vec2(targetSize));
+  co_await Tween(growthInSeconds, [&](float t) { object().SetLocalScale(Lerp(initial_scale, Vec2(targetSize), t)); });
 }
 
 void BulletBehavior::FixedUpdate() {
@@ -94,7 +92,7 @@ void BulletBehavior::FixedUpdate() {
   }
   if (position == Vec2(targetPosition) || position.y > kFieldTop || std::abs(position.x) > kFieldSide)
     return ReturnToPool();
-  if (enableDirection && rotatedObject) rotatedObject->SetRotation(AngleOf(Vec2(targetPosition) - position) - 90);
+  if (enableDirection && rotatedObject) rotatedObject->SetRotation(HeadingOf(Vec2(targetPosition) - position));
 }
 
 void BulletBehavior::OnTriggerEnter(Collider& other) {

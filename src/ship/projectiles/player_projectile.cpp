@@ -18,10 +18,6 @@ void PlayerProjectile::Strike(MoveEnemy& enemy, float damage, float boss_damage,
 
 void PlayerProjectile::ReturnToPool() { Pool::Return(object()); }
 
-Ref<SceneObject> ShowEffect(Ref<SceneObject> effect, Vec3 position, float rotation) {
-  return effect ? Pool::Spawn(effect, {.position = position, .rotation = rotation}) : nullptr;
-}
-
 void PlayerProjectileBlocker::OnTriggerEnter(Collider& other) {
   if (other.object().layer() != shots_) return;
   Pool::Return(other.object());

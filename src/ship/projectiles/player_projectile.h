@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/effects/show_effect.h"
 #include "ship/projectiles/projectile.h"
 
 namespace voidlark {
@@ -25,9 +26,6 @@ class PlayerProjectile : public Projectile {
   void ReturnToPool();
   void FlyForward() { object().Translate(object().up() * (Speed() * Time::delta())); }
 };
-
-/// Copies an effect to a point, if there is one.
-Ref<SceneObject> ShowEffect(Ref<SceneObject> effect, Vec3 position, float rotation = 0);
 
 /// A zone that swallows the player's shots.
 class PlayerProjectileBlocker : public Component {
