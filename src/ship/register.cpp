@@ -11,6 +11,8 @@
 #include "ship/ship_data.h"
 #include "ship/ship_drag_control.h"
 #include "ship/skin.h"
+#include "ship/status/chainlighting_status.h"
+#include "ship/status/infect_enemy.h"
 #include "ship/weapons/muzzle_flash.h"
 #include "ship/weapons/player_cannon_weapon.h"
 #include "ship/weapons/player_cluster_weapon.h"
@@ -26,6 +28,7 @@ void RegisterShip(Registry& registry) {
                CasterPatternPingPongTracker, CasterPatternAnimatedCycle>();
   registry.Add<BulletBehavior, AreaDamage, TargetBullet, HomingBullet, ClusterBomb, Boomerang, bombBullet,
                colliderAnimation, PlayerProjectileBlocker>();
+  registry.Add<StatusEffectToEnemy, ChainlightingStatus, InfectEnemy>();
 }
 
 }  // namespace voidlark
