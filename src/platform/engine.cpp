@@ -8,6 +8,7 @@
 #include "platform/content/registry.h"
 #include "platform/core/date_time.h"
 #include "platform/input/input.h"
+#include "platform/patterns/register.h"
 #include "platform/physics/physics.h"
 #include "platform/render/register.h"
 #include "platform/scene/background.h"
@@ -48,6 +49,7 @@ Engine::Engine(const Options& options)
   RegisterPhysics(registry());
   RegisterRender(registry());
   RegisterAnimation(registry());
+  RegisterPatterns(registry());
   RegisterUi(registry());
   systems_->physics.ReadLayerMatrix();
 }

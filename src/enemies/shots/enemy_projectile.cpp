@@ -1,6 +1,7 @@
 #include "enemies/shots/enemy_projectile.h"
 
 #include "enemies/ship_hit.h"
+#include "platform/patterns/pattern_bullet.h"
 #include "platform/scene/pool.h"
 #include "ship/projectiles/bullet_behavior.h"
 
@@ -12,6 +13,8 @@ constexpr float kReflectedReach = 10.5f;
 }  // namespace
 
 void EnemyProjectile::Reflect(float damage, Vec3 plane, Layer layer, float speedMultiplier) {
+  // A pattern bullet would carry it on along the old course.
+  if (object().parent() && object().parent()->GetComponent<PatternBullet>()) object().SetParent(nullptr);
   const Vec3 position = object().position();
   const Ref<BulletBehavior> bullet = object().AddComponent<BulletBehavior>();
   bullet->startPosition = position;

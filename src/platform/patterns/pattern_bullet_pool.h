@@ -1,12 +1,21 @@
 #pragma once
 
+#include "platform/core/math.h"
+#include "platform/scene/ref.h"
+
 namespace voidlark {
 
-/// Keeps the bullets that shot patterns fire.
-// TODO: comes with the bullet patterns. Until then there are none to release.
+class PatternBullet;
+class SceneObject;
+
+/// Hands out the bullets that shot patterns fire. They are kept in the `Pool`, so mark their templates `pooled`; those
+/// that an outsider has taken apart are weeded out here.
 class PatternBulletPool {
  public:
-  static void ReleaseAll() {}
+  /// A template without a `PatternBullet` gets a plain one on each copy.
+  static Ref<PatternBullet> Take(Ref<SceneObject> original, Vec3 position);
+  static void Release(PatternBullet& bullet);
+  static void ReleaseAll();
 };
 
 }  // namespace voidlark

@@ -1,5 +1,6 @@
 #include "ship/projectiles/projectile.h"
 
+#include "platform/patterns/pattern_bullet.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
@@ -30,7 +31,14 @@ void Projectile::Freeze() {
 }
 
 void Projectile::Freeze(float freezeTime, Ref<SceneObject> effect) {
-  // TODO: once pattern bullets exist, stop the one that carries this shot, keep it in `patternBullet` and `Reveal`.
+  const Ref<SceneObject> carrier = object().parent();
+  patternBullet = carrier ? carrier->GetComponent<PatternBullet>() : nullptr;
+  if (patternBullet && !IsFrozen) {
+    patternBullet->SetEnabled(false);
+    Reveal();
+    // In case this shot is gone before it thaws.
+    Destroy(carrier, freezeTime + 1);
+  }
   if (!IsFrozen && effect) freezeffect = Instantiate(effect, {.parent = object()});
   Freeze();
   StartRoutine(ReleaseAfter(freezeTime));
