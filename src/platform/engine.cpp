@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/register.h"
 #include "platform/scene/background.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -71,7 +72,7 @@ void Engine::Frame(float real_seconds) {
   if (Input::focus_changed()) s.world.SendFocus(Input::focused());
   s.background.Deliver();
   s.scenes.SwitchIfDue();
-  s.ui.HandleInput();
+  Guarded(nullptr, "a tap", [&] { s.ui.HandleInput(); });
   while (s.world.BeginFixedStep()) {
     s.physics.Step();
     s.world.EndFixedStep();

@@ -101,6 +101,7 @@ TEST_F(PlaytestTest, EachFailureSaysWhy) {
       {"clock +5x", "expected a time"},
       {"type \"oops", "test.play:1: expected a closing quote"},
       {"include test.play", "includes itself"},
+      {"focus off\ntap AskButton", "does not have the focus"},
   };
   for (const auto& [script, reason] : cases) EXPECT_THAT(Failure(script), HasSubstr(reason)) << script;
 

@@ -85,11 +85,14 @@ int Check(bool list_unused) {
 }  // namespace
 }  // namespace voidlark
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const bool list_unused = argc == 2 && std::string_view(argv[1]) == "--unused";
   if (argc > 1 && !list_unused) {
     std::cerr << "usage: voidlark-check [--unused]\n";
     return 2;
   }
   return voidlark::Check(list_unused);
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

@@ -116,6 +116,8 @@ std::optional<Vec2> TapPointOf(const Control& control) {
 
 std::optional<std::string> TapControl(Device& device, const Word& target, float patience_seconds) {
   constexpr int kMostDrags = 200;
+  // The game's clocks stand still, so the patience would never run out.
+  if (!Input::focused()) return "the window does not have the focus";
   double deadline = Time::precise_unscaled_now() + patience_seconds;
   int drags = 0;
   do {

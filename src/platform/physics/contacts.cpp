@@ -13,10 +13,11 @@ using Callback = void (Component::*)(Collider&);
 
 void Send(const Collider& to, Callback callback, Collider& other) {
   const SceneObject& object = to.object();
-  // By index: a callback may add components.
-  for (size_t i = 0; i < object.components().size() && object.active_in_hierarchy(); ++i) {
+  // By index: a callback may add components, or destroy its own, which moves the next one up.
+  for (size_t i = 0; i < object.components().size() && object.active_in_hierarchy();) {
     Component& component = *object.components()[i];
-    if (!component.destroyed()) Guarded(&component, "a contact", [&] { (component.*callback)(other); });
+    Guarded(&component, "a contact", [&] { (component.*callback)(other); });
+    if (!component.destroyed()) ++i;
   }
 }
 

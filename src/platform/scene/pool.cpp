@@ -1,5 +1,7 @@
 #include "platform/scene/pool.h"
 
+#include "platform/scene/world.h"
+
 namespace voidlark {
 
 Ref<SceneObject> Pool::Spawn(Ref<SceneObject> original, const Placement& placement) {
@@ -9,7 +11,7 @@ Ref<SceneObject> Pool::Spawn(Ref<SceneObject> original, const Placement& placeme
   for (std::vector<Ref<SceneObject>>& stored = list->second; !stored.empty();) {
     const Ref<SceneObject> copy = stored.back();
     stored.pop_back();
-    if (!copy) continue;
+    if (!copy || World::Get().IsDoomed(*copy)) continue;
     copy->in_pool_ = false;
     if (copy->active_self()) continue;  // Someone revived it behind the pool's back.
     copy->SetParent(placement.parent, Keep::LocalPose);

@@ -56,6 +56,7 @@ bool World::BeginFixedStep() {
   clock.delta = Time::kFixedStepSeconds;
   clock.in_fixed_step = true;
   phases_[Component::kFixedUpdate].Run("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+  StartPending();  // What was just made takes part in this step's contacts.
   return true;
 }
 
@@ -230,6 +231,10 @@ void World::DestroyLater(Ref<Entity> entity, float delay) {
   if (entity) doomed_.push_back({entity, Time::precise_now() + (delay > 0 ? delay : 0)});
 }
 
+bool World::IsDoomed(const Entity& entity) const {
+  return std::ranges::any_of(doomed_, [&](const Doomed& doomed) { return doomed.entity.get() == &entity; });
+}
+
 void World::DestroyNow(Entity& entity) {
   if (entity.dying_) return;
   if (auto* object = dynamic_cast<SceneObject*>(&entity)) {
@@ -257,7 +262,10 @@ void World::DestroyObjects(std::span<SceneObject* const> objects) {
   std::vector<Component*> components;
   for (SceneObject* object : objects) CollectComponents(*object, components);
   for (Component* component : components) {
-    if (!std::exchange(component->dying_, true)) NotifyDestroy(*component);
+    // An earlier `OnDestroy` may have rescued its object, by returning it to the pool for one.
+    const SceneObject* doomed = component->object_;
+    while (doomed && !doomed->dying_) doomed = doomed->parent_;
+    if (doomed && !std::exchange(component->dying_, true)) NotifyDestroy(*component);
   }
   for (SceneObject* object : objects) {
     if (object->destroyed()) continue;  // A callback destroyed an ancestor.

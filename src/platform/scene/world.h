@@ -44,6 +44,8 @@ class World : public Singleton<World> {
   void Refresh(SceneObject& object) { Refresh(std::array{&object}); }
   void Refresh(Component& component);
   void DestroyLater(Ref<Entity> entity, float delay);
+  /// Whether its destruction has been asked for and is still to come.
+  bool IsDoomed(const Entity& entity) const;
   void DestroyNow(Entity& entity);
   /// Disables everything in those homes, then destroys it.
   void DestroyAll(std::initializer_list<Home> homes);

@@ -153,5 +153,26 @@ TEST(PolygonTest, AHollowOutlineIsAMistakeInTheContent) {
   EXPECT_THROW(Reader().Read<PolygonCollider::Outline>(arrow), ContentError);
 }
 
+TEST_F(PhysicsTest, AComponentThatDestroysItselfDoesNotHideTheContactFromTheNext) {
+  Make("foe", "enemy");
+  const auto shot = Make("shot", "playerBullet");
+  const auto first = shot->GetComponent<Toucher>();
+  first->on_enter = [&](Collider&) { DestroyImmediate(first); };
+  shot->AddComponent<Toucher>();
+  EXPECT_THAT(Step(), ElementsAre("foe+shot", "shot+foe", "shot+foe"));
+}
+
+TEST_F(PhysicsTest, WhatIsMadeInAStepStartsBeforeItsFirstContact) {
+  struct Gun : Component {
+    void Start() override { calls.push_back("start"); }
+    void FixedUpdate() override {
+      if (!Find("shot")) Make("shot", "playerBullet")->AddComponent<Gun>();
+    }
+  };
+  engine.registry().Add<Gun>();
+  Make("foe", "enemy")->AddComponent<Gun>();
+  EXPECT_THAT(Step(), ElementsAre("start", "start", "foe+shot", "shot+foe"));
+}
+
 }  // namespace
 }  // namespace voidlark

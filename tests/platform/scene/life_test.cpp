@@ -174,5 +174,26 @@ TEST_F(Life, AChildCanBeReturnedToThePoolWhileItsParentGoesAway) {
   EXPECT_TRUE(shot->active_in_hierarchy());
 }
 
+TEST_F(Life, ACopyThatIsAboutToBeDestroyedIsNotReused) {
+  AddTemplate("shot", "{pooled: true, Probe: {}}");
+  const auto doomed = Pool::Spawn(LoadTemplate("shot"));
+  Destroy(doomed, 0.1f);
+  Pool::Return(doomed);
+  const auto next = Pool::Spawn(LoadTemplate("shot"));
+  Play(0.2f);
+  EXPECT_TRUE(next);
+  EXPECT_FALSE(doomed);
+}
+
+TEST_F(Life, AChildReturnedFromItsParentsOnDestroyWorksWhenReused) {
+  AddTemplate("shot", "{pooled: true, Probe: {}}");
+  const auto parent = NewProbe("Parent");
+  const auto shot = Pool::Spawn(LoadTemplate("shot"), {.parent = parent->object()});
+  parent->on["OnDestroy"] = [shot] { Pool::Return(shot); };
+  DestroyImmediate(parent->object());
+  EXPECT_EQ(Pool::Spawn(LoadTemplate("shot")), shot);
+  EXPECT_TRUE(shot->GetComponent<Probe>()->active_and_enabled());
+}
+
 }  // namespace
 }  // namespace voidlark

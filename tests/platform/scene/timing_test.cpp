@@ -1,3 +1,4 @@
+#include "platform/animation/tween.h"
 #include "platform/scene/probe.h"
 
 namespace voidlark {
@@ -147,6 +148,19 @@ TEST_F(Timing, LoadsCanBeHeldCancelledOvertakenAndUnloaded) {
   Scenes::Unload(newer);
   Frames(1);
   EXPECT_FALSE(Find("Two"));
+}
+
+TEST_F(Timing, ATweenRunsFromZeroToExactlyOneOnItsOwnClock) {
+  const auto probe = NewProbe("A");
+  std::vector<float> scaled, real, instant;
+  probe->StartRoutine(Tween(0.04f, [&](float t) { scaled.push_back(t); }));
+  probe->StartRoutine(RealTween(0.04f, [&](float t) { real.push_back(t); }));
+  probe->StartRoutine(Tween(0, [&](float t) { instant.push_back(t); }));
+  Time::SetScale(0);
+  Frames(5);
+  EXPECT_THAT(scaled, testing::Each(0));
+  EXPECT_THAT(real, testing::ElementsAre(0, testing::Gt(0), testing::Lt(1), 1));
+  EXPECT_THAT(instant, testing::ElementsAre(1));
 }
 
 }  // namespace

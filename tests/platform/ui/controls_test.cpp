@@ -131,5 +131,13 @@ TEST_F(Controls, ADropdownUnfoldsOverLaterSiblingsAndClosesOnAnyTap) {
   EXPECT_THAT(heard, ElementsAre("picked 1"));
 }
 
+TEST_F(Controls, AListenerThatThrowsCostsOnlyItsTap) {
+  LoadCanvas("\n    - {name: Fire, from: ui/button}");
+  The<Button>("Fire")->click.Subscribe(Find("Canvas"), [] { Find("Nothing")->SetActive(true); });
+  Tap("Fire");
+  Tap("Fire");
+  EXPECT_THAT(std::exchange(CaughtExceptions(), {}), testing::SizeIs(2));
+}
+
 }  // namespace
 }  // namespace voidlark
