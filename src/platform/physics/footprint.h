@@ -11,7 +11,7 @@ namespace voidlark {
 /// It covers 16 by 16 units around the origin; whatever lies beyond counts as being in the cells of the rim.
 class Footprint {
  public:
-  /// The cells that a finite box reaches into.
+  /// The cells that a box reaches into.
   struct Cells {
     explicit Cells(const Rect& box)
         : first_row(Cell(box.min.y)),
@@ -27,10 +27,10 @@ class Footprint {
     for (int row = cells.first_row; row <= cells.last_row; ++row) rows_[row] |= cells.columns;
   }
   bool Meets(const Cells& cells) const {
-    for (int row = cells.first_row; row <= cells.last_row; ++row) {
-      if (rows_[row] & cells.columns) return true;
-    }
-    return false;
+    // A shot covers one row or two, by chance; read this way, it costs no mispredicted branch.
+    uint64_t marked = rows_[cells.first_row] | rows_[cells.last_row];
+    for (int row = cells.first_row + 1; row < cells.last_row; ++row) marked |= rows_[row];
+    return marked & cells.columns;
   }
 
  private:
@@ -38,7 +38,9 @@ class Footprint {
   static constexpr float kCellsPerUnit = 4;
 
   static int Cell(float coordinate) {
-    return static_cast<int>(std::min(std::max(coordinate * kCellsPerUnit + kSide / 2, 0.f), kSide - 1.f));
+    const float cell = coordinate * kCellsPerUnit + kSide / 2;
+    const float above_zero = cell > 0 ? cell : 0;  // Also for what is no number.
+    return static_cast<int>(above_zero < kSide - 1 ? above_zero : kSide - 1);
   }
 
   std::array<uint64_t, kSide> rows_{};

@@ -77,14 +77,24 @@ void Physics::Step() {
     if (searched >> entry.layer & 1) UpdateProxy(entry);
   }
   for (Entry& entry : entries_) {
-    if (searches[entry.layer]) Search(entry, searches[entry.layer]);
+    const Footprint::Cells cells(entry.shape.Bounds());
+    uint32_t near = 0;
+    ForEachLayer(searches[entry.layer], [&](int layer) { near |= uint32_t{footprints_[layer].Meets(cells)} << layer; });
+    if (near) Search(entry, near);
   }
   contacts_.Dispatch();
 }
 
 Physics::LayerMatrix Physics::PlaceShapes() {
   std::array<int, kLayerCount> counts{};
-  for (Entry& entry : entries_) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    // Pooled objects lie all over the heap: ask for the memory of those that come next.
+    if (i + 8 < entries_.size()) {
+      __builtin_prefetch(&entries_[i + 8].collider->offset);
+      __builtin_prefetch(entries_[i + 8].collider);
+      __builtin_prefetch(&entries_[i + 4].collider->object().local_pose());
+    }
+    Entry& entry = entries_[i];
     const SceneObject& object = entry.collider->object();
     if (object.layer().index != entry.layer) {
       DropProxy(entry);
@@ -118,12 +128,9 @@ void Physics::UpdateProxy(Entry& entry) {
 }
 
 void Physics::Search(Entry& entry, uint32_t layers) {
-  const Rect bounds = entry.shape.Bounds();
-  const b2AABB box = BoxOf(bounds);
+  const b2AABB box = BoxOf(entry.shape.Bounds());
   if (!IsFinite(box)) return;
-  const Footprint::Cells cells(bounds);
   ForEachLayer(layers, [&](int layer) {
-    if (!footprints_[layer].Meets(cells)) return;
     const b2DynamicTree& tree = trees_[layer];
     const auto test = [&](int proxy) {
       Entry& other = entries_[static_cast<Collider*>(tree.GetUserData(proxy))->slot_];

@@ -25,7 +25,7 @@ class PhaseList {
     int& slot = component.phase_slot_[phase_];
     if (slot < 0) return;
     by_priority_[component.type().priority][std::exchange(slot, -1)] = nullptr;
-    has_gaps_ = true;
+    ++gaps_;
   }
 
   template <class Callback>
@@ -33,13 +33,22 @@ class PhaseList {
     CloseGaps();
     for (auto& [priority, members] : by_priority_) {
       for (size_t i = 0, count = members.size(); i < count; ++i) {
+        // Pooled objects lie all over the heap: ask for the memory of those that come next.
+        if (i + 8 < count) {
+          __builtin_prefetch(members[i + 8]);
+          if (members[i + 4]) __builtin_prefetch(&members[i + 4]->object().local_pose());
+        }
         if (Component* component = members[i]) Guarded(component, step, [&] { callback(*component); });
       }
     }
   }
 
+  /// Only once enough members have left to make it worth touching all the others.
   void CloseGaps() {
-    if (!std::exchange(has_gaps_, false)) return;
+    size_t slots = 0;
+    for (const auto& [priority, members] : by_priority_) slots += members.size();
+    if (gaps_ * 8 <= slots) return;
+    gaps_ = 0;
     for (auto& [priority, members] : by_priority_) {
       std::erase(members, nullptr);
       for (size_t i = 0; i < members.size(); ++i) members[i]->phase_slot_[phase_] = static_cast<int>(i);
@@ -48,7 +57,7 @@ class PhaseList {
 
  private:
   int phase_;
-  bool has_gaps_ = false;
+  size_t gaps_ = 0;
   std::map<int, std::vector<Component*>> by_priority_;
 };
 
