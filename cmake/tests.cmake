@@ -36,5 +36,9 @@ foreach(script IN LISTS playtests)
   endif()
 endforeach()
 
-add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:voidlark>)
-set_tests_properties(window PROPERTIES LABELS window PROCESSORS 2 TIMEOUT 400)
+# The run in a real window plays an installed copy, from a folder that has nothing to do with it.
+set(installed ${CMAKE_BINARY_DIR}/installed)
+add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${installed})
+set_tests_properties(install PROPERTIES FIXTURES_SETUP installed LABELS window)
+add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real_window.sh ${installed}/bin/voidlark WORKING_DIRECTORY /)
+set_tests_properties(window PROPERTIES FIXTURES_REQUIRED installed LABELS window PROCESSORS 2 TIMEOUT 400)
