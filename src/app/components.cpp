@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "ads/register.h"
 #include "app/profile_notices.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
@@ -14,6 +15,7 @@ namespace voidlark {
 
 void RegisterGameComponents(Registry& registry) {
   registry.Add<ProfileNotices>();
+  RegisterAds(registry);
   RegisterFoundationComponents(registry);
   RegisterEnemyComponents(registry);
   RegisterMenusComponents(registry);

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/ad_settings.h"
 #include "app/components.h"
 #include "app/settings_file.h"
 #include "foundation/audio/settings.h"
@@ -20,6 +21,7 @@ Game::Game(const Options& options)
   auto online = settings.Read<OnlineSettings>("online");
   if (!options.server.empty()) online.server = options.server;
   online_.emplace(online, DataFolder::Path());
+  AdSettings::Current = settings.Read<AdSettings>("ads");
   Instantiate(LoadTemplate("app/profile_notices"));
   Services::Get().remote_config = std::make_unique<LocalRemoteConfig>(settings.Read<RemoteValues>("remote"));
   CheatManager::DeveloperLaunch = options.developer;

@@ -109,9 +109,7 @@ void Main::OnClick_StartShipTest() { Invoke(&Main::wait_OnClick_StartShipTest, 0
 
 void Main::wait_OnClick_StartShipTest() {
   StartScene("ship_test", EndlessScene);
-  if (!AdManagerUtilities::CanShowRewardedCustomOrder()) return;
-  // TODO: make `OnVideoPlayed` and `OnVideoClosed` the only listeners of the ad manager, once it has events.
-  AdManagerUtilities::ShowRewardedCustomOrder();
+  AdManagerUtilities::ShowRewardedFor(this, &Main::OnVideoPlayed, &Main::OnVideoClosed);
 }
 
 void Main::OnVideoPlayed(int /*reward*/) { Log::Info("Continue: Reward earned"); }

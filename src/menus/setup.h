@@ -71,6 +71,12 @@ class setup : public MenuBackNavigation, public Balances, public GodMode, public
   void loadNewMenu();
   void backMainMenu();
 
+  // setup_video.cpp
+  /// Shows a rewarded video if there is one. It grants nothing, and its callers do not wait for it.
+  void showADVideo();
+  void OnVideoPlayed(int amount);
+  void OnVideoClosed();
+
   // setup_commands.cpp
   /// Opens the screen that the stored `MenuMessage` names. One that it does not know stays stored.
   void messageChk();

@@ -18,6 +18,7 @@ void setup::Describe(Type<setup>& type) {
   type.Field("userNameInput", &setup::userNameInput);
   type.Field("combatPowerInput", &setup::combatPowerInput);
 
+  type.Method("showADVideo", &setup::showADVideo);
   type.Method("StarNumberLoadBack", &RestoreAndForgetSavedStars);
   type.Method("firstStartChk", &setup::firstStartChk);
   type.Method("showLoadingScreen", &setup::showLoadingScreen);

@@ -1,6 +1,5 @@
 #include "modes/results/register.h"
 
-#include "ads/ad_reward_controller.h"
 #include "modes/results/epic_star_vfx_custom_script.h"
 #include "modes/results/gift_control.h"
 #include "modes/results/level_failed_ui_controller.h"
@@ -15,7 +14,6 @@ namespace voidlark {
 void RegisterResults(Registry& registry) {
   registry.Add<Victory, LevelFailedUIController, EpicStarVfx_customScript>();
   registry.Add<saveLife, giftControl, PlayScenes, PauseInGame>();
-  registry.Add<AdRewardController>();  // TODO: register it with the ads.
 }
 
 }  // namespace voidlark

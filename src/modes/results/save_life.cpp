@@ -1,5 +1,6 @@
 #include "modes/results/save_life.h"
 
+#include "ads/ad_manager.h"
 #include "ads/ad_manager_utilities.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/balances.h"
@@ -34,6 +35,7 @@ void saveLife::Describe(Type<saveLife>& type) {
   type.Field("hideObjects", &saveLife::hideObjects);
   type.Field("loseScreen", &saveLife::loseScreen);
   type.Method("UseDiamond", &saveLife::UseDiamond);
+  type.Method("OfferPayment", &saveLife::OfferPayment);
   type.Method("end", &saveLife::end);
   type.Method("close", &saveLife::close);
   type.Method("soundClick", &saveLife::soundClick);
@@ -46,7 +48,10 @@ void saveLife::OnEnable() {
   startTime = Time::unscaled_now();
   SetViewDistance(kFieldHidden);
   Analytics::Log("save_life_panel", "Level", Scenes::active_name());
+  OfferPayment();
+}
 
+void saveLife::OfferPayment() {
   const bool video = AdManagerUtilities::CanShowRewardedCustomOrder();
   adButton->SetActive(video);
   diamondButton->SetActive(!video && Balances::Diamonds() >= kDiamondPrice);
@@ -54,6 +59,7 @@ void saveLife::OnEnable() {
 }
 
 void saveLife::Update() {
+  if (AdManager::IsShowingAd()) startTime += Time::unscaled_delta();
   const float waited = Time::unscaled_now() - startTime;
   actualTime = Timer - static_cast<int>(waited);
   if (actualTime <= 0) return end();

@@ -16,7 +16,7 @@ class saveLife : public Component {
 
   static constexpr int kDiamondPrice = 1;
 
-  /// Real seconds to decide in.
+  /// Real seconds to decide in; they stand still during a video.
   int Timer = 7;
   Ref<Text> counterPrint;
   /// Empties as the time runs out.
@@ -26,6 +26,8 @@ class saveLife : public Component {
   std::vector<Ref<SceneObject>> hideObjects;
   Ref<SceneObject> loseScreen;
 
+  /// Shows the video button, or without a video the diamond's.
+  void OfferPayment();
   void UseDiamond();
   /// Gives the level up, as when the time runs out.
   void end();

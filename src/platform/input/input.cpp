@@ -11,6 +11,13 @@ std::optional<Key> KeyNamed(std::string_view name) {
   return {};
 }
 
+void Input::Swallow() {
+  Frame empty{};
+  empty.focus_changed = focus_changed();
+  empty.swallowed = true;
+  Get().frame_ = empty;
+}
+
 void Input::BeginFrame() {
   frame_ = {};
   while (!queue_.empty() && std::visit([this](const auto& event) { return Take(event); }, queue_.front())) {

@@ -34,7 +34,7 @@ class Input : public Singleton<Input> {
   /// How far the finger moved since the last frame: zero while it is up and in the frame in which it comes down.
   static Vec2 pointer_delta() { return Get().frame_.delta; }
   /// The finger is down; true in the frame of the press, false in that of the release.
-  static bool pointer_held() { return Get().held_; }
+  static bool pointer_held() { return Get().held_ && !Get().frame_.swallowed; }
   /// A press and its release never share a frame: the release of a very quick tap waits for the next one.
   static bool pointer_pressed() { return Get().frame_.pressed; }
   static bool pointer_released() { return Get().frame_.released; }
@@ -46,12 +46,15 @@ class Input : public Singleton<Input> {
   /// The key went down in this frame. The keys that edit text repeat while held.
   static bool KeyPressed(Key key) { return Get().frame_.keys[static_cast<int>(key)]; }
   static bool AnyKeyPressed() { return Get().frame_.keys.any(); }
-  static bool KeyHeld(Key key) { return Get().held_keys_[static_cast<int>(key)]; }
+  static bool KeyHeld(Key key) { return Get().held_keys_[static_cast<int>(key)] && !Get().frame_.swallowed; }
   /// UTF-8. Text and the keys that edit it never share a frame, so their order is kept.
   static const std::string& typed_text() { return Get().frame_.text; }
 
   static bool focused() { return Get().focused_; }
   static bool focus_changed() { return Get().frame_.focus_changed; }
+
+  /// Hides the finger and the keys from whoever asks later in this frame.
+  static void Swallow();
 
   // The window and the playtest driver feed these; they take effect in the frames that follow.
   static void MovePointer(Vec2 point) { Get().queue_.push_back(Move{point}); }
@@ -80,7 +83,7 @@ class Input : public Singleton<Input> {
   struct Frame {
     Vec2 delta;
     float wheel = 0;
-    bool pressed = false, released = false, edited = false, focus_changed = false;
+    bool pressed = false, released = false, edited = false, focus_changed = false, swallowed = false;
     std::bitset<kKeyCount> keys;
     std::string text;
   };

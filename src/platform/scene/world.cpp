@@ -43,7 +43,7 @@ void World::BeginFrame(float real_seconds) {
   ++clock.frame;
   clock.unscaled_delta = real_seconds;
   clock.unscaled += real_seconds;
-  clock.delta = clock.frame_delta = Time::kFrameSeconds * clock.scale;
+  clock.delta = clock.frame_delta = time_held_ ? 0 : Time::kFrameSeconds * clock.scale;
   clock.scaled += clock.delta;
 }
 

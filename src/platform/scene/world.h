@@ -14,7 +14,7 @@
 namespace voidlark {
 
 /// Owns every scene object and takes each component through its life. The game reaches it through `SceneObject`,
-/// `Component` and objects.h; only the engine calls it directly.
+/// `Component` and objects.h; only the engine calls it directly, `HoldTime` aside.
 class World : public Singleton<World> {
  public:
   using Home = SceneObject::Home;
@@ -30,6 +30,9 @@ class World : public Singleton<World> {
   void Update();
   void LateUpdate();
   void EndFrame();
+
+  /// Stops the scaled clock whatever the time scale is or becomes, as behind an advertisement.
+  void HoldTime(bool held) { time_held_ = held; }
 
   void StartPending();
   void SendFocus(bool focused);
@@ -99,6 +102,7 @@ class World : public Singleton<World> {
   std::vector<Doomed> doomed_;
   std::vector<std::unique_ptr<Entity>> graveyard_;
   std::vector<std::string> layer_names_;
+  bool time_held_ = false;
 };
 
 }  // namespace voidlark

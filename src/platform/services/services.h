@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/singleton.h"
+#include "platform/services/ad_networks.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/app_store.h"
 #include "platform/services/remote_config.h"
@@ -17,6 +18,9 @@ class Services : public Singleton<Services> {
   std::unique_ptr<RemoteConfig> remote_config = std::make_unique<LocalRemoteConfig>();
   std::unique_ptr<ReviewService> review = std::make_unique<LocalReviewService>();
   std::unique_ptr<UpdateService> update = std::make_unique<LocalUpdateService>();
+  /// The local ad networks draw with the game's content, so the game provides them.
+  std::unique_ptr<UnitAdNetwork> unit_ads;
+  std::unique_ptr<LocationAdNetwork> location_ads;
 };
 
 }  // namespace voidlark
