@@ -17,6 +17,7 @@ eventually() {
   local deadline=$((SECONDS + 90))
   until "${@:2}"; do
     ((SECONDS < deadline)) || fail "$1"
+    [[ -z ${player:-} ]] || kill -0 "$player" 2>/dev/null || fail "the game ended before $1"
     sleep 0.2
   done
 }
