@@ -107,8 +107,8 @@ TEST_F(AdsTest, VideosFallBackThroughTheExtraUnitsToTheDefaultsAndReloadAfterTwe
     CloseAd();
     AdSupply::Switch(true);
   }
-  EXPECT_THAT(shown, ElementsAre("voidlark/rewarded-a", "voidlark/rewarded-b", "voidlark/rewarded-c", "VideoA", "VideoB",
-                                 "video", "Default"));
+  EXPECT_THAT(shown, ElementsAre("voidlark/rewarded-a", "voidlark/rewarded-b", "voidlark/rewarded-c", "VideoA",
+                                 "VideoB", "video", "Default"));
   Time::SetScale(0);
   Play(19.5f);
   EXPECT_FALSE(Ads::CanShowRewardedCustomOrder());
@@ -167,8 +167,8 @@ TEST_F(AdsTest, TheRecordIsFetchedOnceConnectedAndAgainAfterFortyFiveMinutes) {
 
 TEST_F(AdsTest, ABrokenReplyOffersTheDiamondIsAskedAgainAndNeverReplacesAGoodRecord) {
   Balances::Set(keys::kDiamonds, 1);
-  for (const HttpReply& broken : {HttpReply{500, Record(kAdmobFirst).body}, HttpReply{200, "<html>"},
-                                  HttpReply{200, R"({"rewarded": 7})"}}) {
+  for (const HttpReply& broken :
+       {HttpReply{500, Record(kAdmobFirst).body}, HttpReply{200, "<html>"}, HttpReply{200, R"({"rewarded": 7})"}}) {
     SCOPED_TRACE(broken.body);
     Launch(broken);
     LoadScene("[{include: results/screens, override: {Results/ContinueOffer: {active: true}}}]");
@@ -213,7 +213,8 @@ TEST_F(AdsTest, AVideoThatOutlastsItsMediatorStillPaysOnce) {
     Launch(Record(order));
     std::vector<int> amounts;
     int closings = 0;
-    Ads::ShowRewardedFor(Find("Asker"), [&](int amount) { amounts.push_back(amount); }, [&] { ++closings; });
+    Ads::ShowRewardedFor(
+        Find("Asker"), [&](int amount) { amounts.push_back(amount); }, [&] { ++closings; });
     TakeRequests();
     RefreshRecord();
     EXPECT_EQ(TakeRequests().size(), 1u);
