@@ -58,6 +58,7 @@ class EngineBarrage : public Barrage {
     Content::Get().Provide("scenes/Barrage", fmt::format(kScene, kEnemyCount, kEnemyRadius));
     bullet_ = LoadTemplate("tallied_bolt")->GetComponent<BulletBehavior>();
     Sway::hits = 0;
+    MoveEnemy::spawnCount = 0;  // As at launch: it delays each enemy's set-up, which must fall within the warm-up.
     Scenes::Load("Barrage");
     Background::Get().Finish(30);  // Or the clock, and with it the whole fight, would differ from run to run.
     engine_.Frame();
