@@ -57,6 +57,7 @@ void MoveEnemy::Describe(Type<MoveEnemy>& type) {
   type.Field("waypoints", &MoveEnemy::waypoints);
   type.Field("speed", &MoveEnemy::speed);
   type.Field("huntAlone", &MoveEnemy::huntAlone);
+  type.Field("huntWaitTime", &MoveEnemy::huntWaitTime);
   type.Field("HuntAloneRotateatStart", &MoveEnemy::HuntAloneRotateatStart);
   type.Field("kamikaze", &MoveEnemy::kamikaze);
   type.Field("kamikazePlayer", &MoveEnemy::kamikazePlayer);
@@ -87,7 +88,9 @@ void MoveEnemy::OnDisable() {
   AllEnemies[registry_slot_] = AllEnemies.back();
   AllEnemies.pop_back();
   if (realyBoss) FXSound::Stop(&FXSound::BossComing);
+  moveRoutine.Stop();
   moveRoutine = {};
+  EndFlash();
 }
 
 void MoveEnemy::Start() {
@@ -163,8 +166,6 @@ void MoveEnemy::OnDestroy() {
 void MoveEnemy::ReportBossHealth() const {
   if ((isBoss || realyBoss) && HealthBar::instance) HealthBar::instance->currentHealth = std::max(Heath, 0.f);
 }
-
-bool MoveEnemy::IsFreeForMoveRoutine() const { return !moveRoutine && !beginMove && Player::instance; }
 
 void MoveEnemy::SetPosition(Vec3 position) {
   if (logMovement) Log::Info("MOVE (Position)");

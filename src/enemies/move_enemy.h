@@ -9,6 +9,7 @@
 namespace voidlark {
 
 class GameManagerBehavior;
+class Renderer;
 enum class specOfferEvent;
 
 /// The blink that announces a special move.
@@ -155,18 +156,20 @@ class MoveEnemy : public Component {
   float kamikazeStartTime = 4;
   float kamikazeRepeatTimer = 6;
 
-  // Special moves
+  // Special moves (move_enemy_special.cpp)
 
   /// Set while one runs; the play area's walls then leave it alone.
   RoutineHandle moveRoutine;
   bool IsFreeForMoveRoutine() const;
-  // TODO: the four special moves; until then each is refused.
-  void TryStartChase(float /*startSpeed*/, float /*peakSpeed*/, float /*returnSpeed*/, float /*acceleration*/,
-                     float /*peakHeight*/, bool /*decelerateToPeak*/, MoveWarning) {}
-  void TryStartCircle(float /*speed*/, float /*radius*/, MoveWarning) {}
-  void TryStartLaunch(float /*speed*/, float /*stopTime*/, float /*returnDelay*/, MoveWarning) {}
-  void TryStartJump(float /*startSpeed*/, float /*returnSpeed*/, float /*acceleration*/, float /*returnDelay*/,
-                    MoveWarning) {}
+  bool IsFlashing() const { return flashRoutine.running(); }
+  /// An enemy that is busy or hidden refuses these. move_systems.h says what each looks like.
+  void TryStartChase(float startSpeed, float peakSpeed, float returnSpeed, float acceleration, float peakHeight,
+                     bool decelerateToPeak, MoveWarning warning);
+  void TryStartCircle(float speed, float radius, MoveWarning warning);
+  void TryStartLaunch(float speed, float stopTime, float returnDelay, MoveWarning warning);
+  void TryStartJump(float startSpeed, float returnSpeed, float acceleration, float returnDelay, MoveWarning warning);
+  /// Blinks for `interval` seconds, `rate` seconds off and as many on.
+  void TryStartFlash(float interval, float rate);
 
   // Boss programme
 
@@ -223,6 +226,21 @@ class MoveEnemy : public Component {
   /// Makes the first leg of its path lead from where it is to the target.
   void AimPathAt(Vec3 target);
 
+  void TryStartMove(Routine move, MoveWarning warning);
+  Routine RunMove(Routine move, MoveWarning warning);
+  Routine ChaseRoutine(float startSpeed, float peakSpeed, float returnSpeed, float acceleration, float peakHeight,
+                       bool decelerateToPeak);
+  Routine CircleRoutine(float moveSpeed, float radius);
+  Routine LaunchRoutine(float moveSpeed, float stopTime, float returnDelay);
+  Routine JumpRoutine(float moveSpeed, float returnSpeed, float acceleration, float returnDelay);
+  /// One frame's flight toward a point of `spline`. True once it is there.
+  bool StepToward(Vec2 point, float moveSpeed);
+  Routine ReEnter(Vec3 home, float returnDelay, float returnSpeed);
+  Routine ReturnHome(Vec3 home, float returnSpeed);
+  Routine FlashRoutine(float interval, float rate);
+  void ChangeRendererState(bool visible);
+  void EndFlash();
+
   size_t registry_slot_ = 0;
   Ref<GameManagerBehavior> gameManager;
   Ref<SceneObject> player;
@@ -254,6 +272,9 @@ class MoveEnemy : public Component {
   float timerEvent = 0;
   /// What blinks before a ram.
   Ref<SceneObject> mySprite, myShield;
+
+  RoutineHandle flashRoutine;
+  std::vector<Ref<Renderer>> flashing_;
 };
 
 }  // namespace voidlark

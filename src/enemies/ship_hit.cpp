@@ -1,6 +1,8 @@
 #include "enemies/ship_hit.h"
 
 #include "foundation/audio/fx_sound.h"
+#include "foundation/audio/music.h"
+#include "foundation/effects/camera_shake.h"
 #include "foundation/game_state.h"
 #include "menus/home/deco_in_main.h"
 #include "platform/services/vibration.h"
@@ -18,6 +20,30 @@ bool LevelIsLive() {
 }
 
 bool ShipHasLives() { return InMultiplayer() || GameStateIs(GameState::endlessModeScene); }
+
+bool IsExposedShip(const SceneObject& toucher) {
+  return toucher.HasTag("Player") && toucher.name() == "Player" && !Player::lifeProtect;
+}
+
+void StrikeShip(Player& ship, Ref<SceneObject> explosion) {
+  ShakeView();
+  if (ship.SustainAllowed()) {
+    ship.Sustain();
+  } else if (ShipHasLives()) {
+    ship.LoseLife();
+  } else if (ship.saveZone) {
+    Log::Info("BulletEnemy saveZone");
+    UseSaveZone(ship, /*uses_continue=*/true);
+  } else {
+    WreckShip(ship, explosion);
+    Music::stopMusic();
+    PlayShipHitSound();
+  }
+}
+
+void ShakeView() {
+  if (cameraShake::instance) cameraShake::instance->ShakeCamera();
+}
 
 void UseSaveZone(Player& ship, bool uses_continue) {
   ship.saveZone = false;

@@ -13,6 +13,13 @@ bool LevelIsLive();
 /// In a duel and in the endless mode a hit costs a life, not the level.
 bool ShipHasLives();
 
+/// It is the ship's own collider, and the ship is not protected.
+bool IsExposedShip(const SceneObject& toucher);
+
+/// The usual hit: it costs the sustain, else a life, else the save zone, else the level.
+void StrikeShip(Player& ship, Ref<SceneObject> explosion);
+void ShakeView();
+
 /// The save zone takes the hit and leaves a moment's protection.
 void UseSaveZone(Player& ship, bool uses_continue);
 

@@ -8,6 +8,7 @@
 #include "play/level_manager.h"
 #include "play/on_destroy_obj.h"
 #include "play/pickups/in_game_ui_inventory.h"
+#include "play/pickups/item_spawners.h"
 #include "play/pickups/move_item.h"
 
 namespace voidlark {
@@ -15,6 +16,7 @@ namespace voidlark {
 void RegisterPlay(Registry& registry) {
   registry.Add<GameManagerBehavior, LevelManager, Backdrop, OnDestroyObj>();
   registry.Add<MoveItem, InGameUiInventory, UI_ItemID, pressButton>();
+  registry.Add<SpawnGameItem, generatedRandomItem, generatedpowerUp>();
   registry.Add<tutorialEvents, tutorialSetup, colliderEvent>();
 }
 

@@ -2,9 +2,7 @@
 
 #include "enemies/ship_hit.h"
 #include "foundation/audio/fx_sound.h"
-#include "foundation/audio/music.h"
 #include "foundation/cheats.h"
-#include "foundation/effects/camera_shake.h"
 #include "foundation/game_state.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particles.h"
@@ -79,24 +77,11 @@ void BulletEnemy::OnTriggerEnter(Collider& other) {
     FXSound::Play(&FXSound::PlayerDie1);
     return Spend();
   }
-  if (!toucher.HasTag("Player") || toucher.name() != "Player" || Player::lifeProtect) return;
+  if (!IsExposedShip(toucher)) return;
 
   Log::Info("PLAYER TAG: {}gameObject: {}speed: {}Player:{}  start pos: {}", toucher.name(), object().name(), speed,
             toucher.position().y, startPosition.y);
-  if (cameraShake::instance) cameraShake::instance->ShakeCamera();
-  Player& ship = *other.GetComponent<Player>();
-  if (ship.SustainAllowed()) {
-    ship.Sustain();
-  } else if (ShipHasLives()) {
-    ship.LoseLife();
-  } else if (ship.saveZone) {
-    Log::Info("BulletEnemy saveZone");
-    UseSaveZone(ship, /*uses_continue=*/true);
-  } else {
-    WreckShip(ship, EF_PlayerDie);
-    Music::stopMusic();
-    PlayShipHitSound();
-  }
+  StrikeShip(*other.GetComponent<Player>(), EF_PlayerDie);
   Log::Info("Bullet recycle external!");
   Spend();
 }

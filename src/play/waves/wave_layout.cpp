@@ -1,6 +1,7 @@
 #include "play/waves/wave_layout.h"
 
 #include "enemies/formation/chicken_control.h"
+#include "enemies/hazards/extra_nehezites_manager.h"
 #include "platform/content/expression.h"
 #include "play/waves/spawn_chicken.h"
 
@@ -42,8 +43,13 @@ void WaveLayout::OnLoaded() {
 
   ChickenControl& control = *GetComponent<ChickenControl>();
   control.willSpawnBullet = design["fire"].is_null() || design["fire"].AsBool();
-  Configure(control, NamedOrWritten(design["tactic"], "waves/tactics"));
+  const Value& tactic = design["tactic"];
+  for (const Value& part : tactic.is_list() ? tactic.AsList() : std::span(&tactic, 1))
+    Configure(control, NamedOrWritten(part, "waves/tactics"));
 
+  for (const auto& [name, timing] : design["hazards"].AsMap()) {
+    if (IsTrue(timing)) AddHazard(name, timing);
+  }
   for (const Value& extra : design["extras"].AsList()) AddCopy(extra);
   const Ref<SceneObject> support = design.Has("support") ? AddCopy(design["support"]) : nullptr;
   SetActiveIfPresent(support, false);
@@ -91,6 +97,7 @@ void WaveLayout::AddSpawners(const PlannedFile& file, std::vector<Ref<SpawnChick
     spawner.curveResolution = enemy->kamikaze || enemy->kamikazePlayer ? 1 : kCurveResolution;
     spawner.loop = IsTrue(squad["loop"]);
     spawner.huntAlone = enemy->huntAlone;
+    spawner.huntWaitTime = enemy->huntWaitTime;
     spawner.isBoss = spawner.CopyWaypointsToBoss = file.boss;
     Configure(spawner, squad["spawner"]);
 
@@ -115,6 +122,17 @@ std::vector<Ref<SceneObject>> WaveLayout::WaypointsOf(const PlannedPath& path) {
     waypoints.push_back(known->second);
   }
   return waypoints;
+}
+
+void WaveLayout::AddHazard(const std::string& name, const Value& timing) {
+  const Ref<ExtraNehezitesManager> scheduler =
+      AddCopy(Value::Scalar("hazards/" + name, timing.source()))->GetComponent<ExtraNehezitesManager>();
+  if (!scheduler) timing.Fail(fmt::format("'{}' is no hazard", name));
+  if (!timing.is_map()) return;
+  ExpectKeys(timing, {"at", "rest", "count"});
+  if (timing.Has("at")) scheduler->FirtsStartDelay = timing["at"].AsFloat();
+  if (timing.Has("rest")) scheduler->cooldownTime = timing["rest"].AsFloat();
+  if (timing.Has("count")) scheduler->maxItem = timing["count"].AsInt();
 }
 
 Ref<SceneObject> WaveLayout::AddCopy(const Value& template_id) {

@@ -25,6 +25,7 @@ class WaveLayout : public Component {
 
   void AddSpawners(const PlannedFile& file, std::vector<Ref<SpawnChicken>>& spawners);
   std::vector<Ref<SceneObject>> WaypointsOf(const PlannedPath& path);
+  void AddHazard(const std::string& name, const Value& timing);
   Ref<SceneObject> AddCopy(const Value& template_id);
   void Configure(Component& component, const Value& fields);
 

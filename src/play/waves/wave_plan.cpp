@@ -24,13 +24,6 @@ enum class Side { left, right, both, cross, above };
 
 using Places = std::map<char, std::vector<Vec2>>;
 
-void ExpectKeys(const Value& map, std::initializer_list<std::string_view> known) {
-  for (const auto& [key, value] : map.AsMap()) {
-    if (std::ranges::count(known, key) == 0)
-      map.Fail(fmt::format("unknown key '{}'; expected {}", key, fmt::join(known, ", ")));
-  }
-}
-
 float NumberOr(const Value& value, float otherwise) { return value.is_null() ? otherwise : value.AsFloat(); }
 
 /// Maps merge key by key, at any depth; anything else is replaced.
@@ -181,7 +174,7 @@ WavePlan PlanWave(const Value& wave, WaveDifficulty difficulty) {
   WavePlan plan{.design = DesignOf(wave)};
   if (difficulty >= WaveDifficulty::hard) plan.design = Overlay(plan.design, plan.design["hard"]);
   if (difficulty >= WaveDifficulty::insane) plan.design = Overlay(plan.design, plan.design["insane"]);
-  ExpectKeys(plan.design, {"like", "formation", "squads", "fire", "tactic", "extras", "support", "hard", "insane"});
+  ExpectKeys(plan.design, {"like", "formation", "squads", "fire", "tactic", "hazards", "extras", "support", "hard", "insane"});
 
   Places places = ReadFormation(plan.design["formation"]);
   for (const auto& [name, squad] : plan.design.At("squads").AsMap()) {
@@ -190,6 +183,13 @@ WavePlan PlanWave(const Value& wave, WaveDifficulty difficulty) {
   if (!places.empty()) plan.design.Fail(fmt::format("no squad fills the places marked '{}'", places.begin()->first));
   if (plan.files.empty()) plan.design.Fail("a wave needs at least one enemy");
   return plan;
+}
+
+void ExpectKeys(const Value& map, std::initializer_list<std::string_view> known) {
+  for (const auto& [key, value] : map.AsMap()) {
+    if (std::ranges::count(known, key) == 0)
+      map.Fail(fmt::format("unknown key '{}'; expected {}", key, fmt::join(known, ", ")));
+  }
 }
 
 Value NamedOrWritten(const Value& reference, std::string_view file) {

@@ -45,4 +45,7 @@ WavePlan PlanWave(const Value& wave, WaveDifficulty difficulty);
 /// The entry that a name stands for in a file such as "waves/paths"; anything but a name is its own entry.
 Value NamedOrWritten(const Value& reference, std::string_view file);
 
+/// Fails on any other key.
+void ExpectKeys(const Value& map, std::initializer_list<std::string_view> known);
+
 }  // namespace voidlark

@@ -1,0 +1,104 @@
+#include "enemies/guns/enemy_bomb.h"
+
+#include "enemies/guns/wave_clock.h"
+#include "enemies/ship_hit.h"
+#include "enemies/shots/bullet_enemy.h"
+#include "foundation/audio/fx_sound.h"
+#include "foundation/cheats.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/pool.h"
+#include "ship/player.h"
+#include "ship/projectiles/player_projectile.h"
+
+namespace voidlark {
+namespace {
+
+constexpr float kBombBottom = -10;
+
+/// Unlike a shot, a bomb takes the save zone before the sustain, and a life with it.
+void BombSaveZone(Player& ship, Ref<SceneObject> explosion) {
+  ShakeView();
+  ShowEffect(explosion, ship.object().position());
+  PlayShipHitSound();
+  Log::Info("Bullet life --");
+  ship.LoseLife();
+  Log::Info("Bullet recycle!");
+  if (ShipHasLives()) return;
+  ship.saveZone = false;
+  SetActiveIfPresent(ship.SaveZone, false);
+}
+
+}  // namespace
+
+void enemyBomb::Describe(Type<enemyBomb>& type) {
+  type.Field("bombBullet", &enemyBomb::bombBullet).Required();
+  type.Field("bulletSpeed", &enemyBomb::bulletSpeed);
+  type.Field("isGlobalTimer", &enemyBomb::isGlobalTimer);
+  type.Field("bombStartTime", &enemyBomb::bombStartTime);
+  type.Field("bombRepeat", &enemyBomb::bombRepeat);
+  type.Field("bombTimer", &enemyBomb::bombTimer);
+  type.Field("isDestroy", &enemyBomb::isDestroy);
+  type.Field("destroyTime", &enemyBomb::destroyTime);
+}
+
+void enemyBomb::Start() {
+  timerEvent = WaveTime(bombStartTime);
+  if (!isGlobalTimer) AwaitWave();
+  if (isDestroy) Destroy(object(), destroyTime);
+}
+
+void enemyBomb::AwaitWave() {
+  if (!SpawnFinished()) return Invoke(&enemyBomb::AwaitWave, 0);
+  Invoke(&enemyBomb::startBomb, bombStartTime);
+}
+
+void enemyBomb::Update() {
+  if (isGlobalTimer && Time::unscaled_now() >= timerEvent) startBomb();
+}
+
+void enemyBomb::startBomb() {
+  ellapsedTime = Time::unscaled_now();
+  if (!isGlobalTimer && bombRepeat > 0) InvokeRepeating(&enemyBomb::decBomb, 0, kGunTickSeconds);
+  const Vec3 here = object().position();
+  BulletEnemy& bomb = *Instantiate(bombBullet, {.position = here, .rotation = 0})->GetComponent<BulletEnemy>();
+  bomb.startPosition = here;
+  bomb.targetPosition = {here.x, kBombBottom, here.z};
+  bomb.speed = bulletSpeed;
+  bomb.AlignToDirection();
+  timerEvent = WaveTime(bombStartTime + bombRepeat * cnt++);
+}
+
+void enemyBomb::decBomb() {
+  if (Time::unscaled_now() - ellapsedTime < bombTimer) return;
+  CancelInvoke(&enemyBomb::decBomb);
+  Invoke(&enemyBomb::startBomb, bombRepeat);
+}
+
+void playerDetector::Describe(Type<playerDetector>& type) {
+  type.Field("BulletEnemy", &playerDetector::bomb).Required();
+}
+
+void playerDetector::OnTriggerEnter(Collider& other) {
+  if (bomb && other.object().HasTag("Player")) bomb->Boom();
+}
+
+void enemyBombDamage::Describe(Type<enemyBombDamage>& type) {
+  type.Field("EF_PlayerDie", &enemyBombDamage::EF_PlayerDie);
+}
+
+void enemyBombDamage::OnTriggerEnter(Collider& other) {
+  if (GodMode::GM || !LevelIsLive()) return;
+  if (other.object().HasTag("Shield")) {
+    FXSound::Play(&FXSound::PlayerDie1);
+  } else if (!IsExposedShip(other.object())) {
+    return;
+  } else if (Player& ship = *other.GetComponent<Player>(); ship.saveZone) {
+    BombSaveZone(ship, EF_PlayerDie);
+  } else {
+    StrikeShip(ship, EF_PlayerDie);
+  }
+  Pool::Return(object());
+  VibrateIfWanted();
+}
+
+}  // namespace voidlark
