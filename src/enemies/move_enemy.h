@@ -214,8 +214,10 @@ class MoveEnemy : public Component {
   bool IsKamikaze() const { return kamikaze || kamikazePlayer; }
   bool OnWaveClock() const { return isGlobalTimer && firstStart; }
   void StepFormationDive();
+  static constexpr float kDashWarningSeconds = 0.55f;
   void FaceShip();
   void StartDash();
+  void WarnOfDash();
   void delayedHunt();
   void StepKamikazeClock();
   void ScheduleKamikaze(float delay);

@@ -68,6 +68,8 @@ void MoveEnemy::FaceShip() {
       MoveTowardsAngle(object().rotation(), FacingAngle(to_ship), turns * kHunterTurnRate * Time::delta()));
 }
 
+void MoveEnemy::WarnOfDash() { TryStartFlash(kDashWarningSeconds, 0.1f); }
+
 void MoveEnemy::delayedHunt() {
   wait = false;
   beginHuntAlone = true;

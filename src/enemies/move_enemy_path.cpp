@@ -102,6 +102,8 @@ void MoveEnemy::EndPath() {
     beginMove = false;
   }
 
+  if (huntAlone && firstHunt && huntWaitTime > kDashWarningSeconds)
+    Invoke(&MoveEnemy::WarnOfDash, huntWaitTime - kDashWarningSeconds);
   if (huntAlone) Invoke(&MoveEnemy::delayedHunt, firstHunt ? huntWaitTime : Random::Range(0.2f, 1.2f));
   if (!IsKamikaze() || firstKamikaze) return;
   if (OnWaveClock()) {

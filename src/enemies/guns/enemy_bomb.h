@@ -17,7 +17,8 @@ class enemyBomb : public Component {
   float bulletSpeed = 2;
   /// On the wave clock, the first drop is a double one.
   bool isGlobalTimer = false;
-  /// Seconds to the first drop, and between two. Off the wave clock, `bombTimer` is added and a repeat of 0 means never.
+  /// Seconds to the first drop, and between two. Off the wave clock, `bombTimer` is added and a repeat of 0 means
+  /// never.
   float bombStartTime = 0.5f, bombRepeat = 10, bombTimer = 1;
   /// Removes its object, `destroyTime` seconds after it began.
   bool isDestroy = false;

@@ -1,6 +1,8 @@
 #include "enemies/hazards/extra_nehezites_manager.h"
 
+#include "enemies/guns/wave_clock.h"
 #include "enemies/hazards/extra_nehezites_move.h"
+#include "enemies/move_enemy.h"
 #include "enemies/ship_hit.h"
 #include "platform/core/random.h"
 
@@ -8,6 +10,9 @@ namespace voidlark {
 namespace {
 
 constexpr float kSignSeconds = 1;
+
+/// The breather after a wave stays one.
+bool FightIsOn() { return LevelIsLive() && !(SpawnFinished() && MoveEnemy::AllEnemies.empty()); }
 
 float LifeTimeOf(const EventPrefab& entry) {
   if (entry.lifeTime != 0) return entry.lifeTime;
@@ -44,13 +49,13 @@ void ExtraNehezitesManager::OnEnable() { StartRoutine(Run()); }
 
 void ExtraNehezitesManager::OnDisable() {
   StopAllRoutines();
-  Destroy(std::exchange(announced_, nullptr));
+  Destroy(std::exchange(latest_, nullptr));
 }
 
 Routine ExtraNehezitesManager::Run() {
   co_await Seconds(FirtsStartDelay);
   for (int generatedItems = 0; generatedItems < maxItem && !dropItems.empty(); ++generatedItems) {
-    while (!LevelIsLive() || !NumberRandomizator()) co_await Seconds(generateItemTime);
+    while (!FightIsOn() || !NumberRandomizator()) co_await Seconds(generateItemTime);
     const EventPrefab entry = Random::Pick(dropItems);
     CreateItem(entry);
     co_await Seconds(entry.lifeTime + cooldownTime + generateItemTime);
@@ -68,6 +73,7 @@ void ExtraNehezitesManager::CreateItem(const EventPrefab& entry) {
   const Vec3 start(entry.startPosition, 0);
   const Ref<SceneObject> hazard = Instantiate(entry.prefab, {.position = start, .rotation = 0});
   hazard->SetActive(false);
+  latest_ = hazard;
   StartRoutine(Show(hazard));
 
   const Ref<ExtraNehezitesMove> mover = hazard->GetComponent<ExtraNehezitesMove>();
@@ -94,9 +100,7 @@ void ExtraNehezitesManager::Forcast(Vec3 point) const {
 }
 
 Routine ExtraNehezitesManager::Show(Ref<SceneObject> hazard) {
-  announced_ = hazard;
   co_await Seconds(delay);
-  announced_ = nullptr;
   SetActiveIfPresent(hazard, true);
 }
 

@@ -18,7 +18,8 @@ struct EventPrefab {
   bool fixPosition = false, randomFixPos = false;
 };
 
-/// Sends hazards from its list, one at a time. It belongs to a wave: hiding that stops it, and showing it starts over.
+/// Sends hazards from its list, one at a time. It belongs to a wave: hiding that stops it and removes
+/// its hazard, and showing it starts over.
 class ExtraNehezitesManager : public Component {
  public:
   static void Describe(Type<ExtraNehezitesManager>& type);
@@ -45,8 +46,7 @@ class ExtraNehezitesManager : public Component {
   Routine Show(Ref<SceneObject> hazard);
 
   int previousNumber = -1;
-  /// Created, and not yet shown.
-  Ref<SceneObject> announced_;
+  Ref<SceneObject> latest_;
 };
 
 }  // namespace voidlark

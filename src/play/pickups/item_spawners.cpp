@@ -13,7 +13,9 @@ constexpr float kTop = 5;
 
 float RandomColumn() { return Random::Range(-2.5f, 2.5f); }
 
-void LetFall(Ref<SceneObject> pickup, Vec3 from, float to_y) { MoveItem::Release(pickup, from, {from.x, to_y, from.z}); }
+void LetFall(Ref<SceneObject> pickup, Vec3 from, float to_y) {
+  MoveItem::Release(pickup, from, {from.x, to_y, from.z});
+}
 
 /// The id of the ship to drop, or -1.
 int ChooseShip(const std::vector<Ref<shipData>>& owned, int flown) {

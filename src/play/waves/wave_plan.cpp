@@ -174,7 +174,8 @@ WavePlan PlanWave(const Value& wave, WaveDifficulty difficulty) {
   WavePlan plan{.design = DesignOf(wave)};
   if (difficulty >= WaveDifficulty::hard) plan.design = Overlay(plan.design, plan.design["hard"]);
   if (difficulty >= WaveDifficulty::insane) plan.design = Overlay(plan.design, plan.design["insane"]);
-  ExpectKeys(plan.design, {"like", "formation", "squads", "fire", "tactic", "hazards", "extras", "support", "hard", "insane"});
+  ExpectKeys(plan.design,
+             {"like", "formation", "squads", "fire", "tactic", "hazards", "extras", "support", "hard", "insane"});
 
   Places places = ReadFormation(plan.design["formation"]);
   for (const auto& [name, squad] : plan.design.At("squads").AsMap()) {
