@@ -49,6 +49,8 @@ void Player::Describe(Type<Player>& type) {
   type.Field("newShip", &Player::newShip);
   type.Field("isSurvivalShieldSystem", &Player::isSurvivalShieldSystem);
   type.Field("drones", &Player::drones);
+  type.Field("showStageUI", &Player::showStageUI);
+  type.Method("TryShip_stageUpgrade", &Player::TryShip_stageUpgrade);
   type.Method("ActivatePower", &Player::ActivatePower);
   type.Method("IncreaseShipPower", &Player::IncreaseShipPower);
   type.Method("ChangeStypeGun", &Player::ChangeStypeGun);

@@ -113,6 +113,15 @@ class Player : public PlayerBoosters, public IWeaponLevelSource, public IPvpUnit
   /// Applies a pickup; the codes are in ship_change.h.
   void ChangeStypeGun(int code);
 
+  // The trial flight's stage button (stages/player_stage_trial.cpp)
+  /// The stage that it has come to, and what is shown with the first.
+  int tryStage = -1;
+  std::vector<Ref<SceneObject>> showStageUI;
+
+  /// Goes on to the next stage, and names the one after on the label. After the last it hides "stageUpdate".
+  void TryShip_stageUpgrade(Ref<SceneObject> label);
+  void waitedStageChange();
+
   // As a unit of a PvP match
   float waveTimePassed = 0;
   Ref<PvpUserWidget> pvpUserWidget;

@@ -8,6 +8,14 @@
 #include "ship/projectiles/boomerang.h"
 #include "ship/projectiles/bullet_behavior.h"
 #include "ship/projectiles/seeking_bullets.h"
+#include "ship/projectiles/player_laser.h"
+#include "ship/stages/player_stage_indicator.h"
+#include "ship/stages/ship3_aim_turret_system.h"
+#include "ship/stages/ship7_stage_rotate_laser.h"
+#include "ship/stages/stage_bomb.h"
+#include "ship/weapons/player_bomb_weapon.h"
+#include "ship/weapons/player_bullet_pattern_weapon.h"
+#include "ship/weapons/player_laser_weapon.h"
 #include "ship/ship_data.h"
 #include "ship/ship_drag_control.h"
 #include "ship/skin.h"
@@ -24,6 +32,8 @@ namespace voidlark {
 void RegisterShip(Registry& registry) {
   registry.Add<gameSkills, Player, ShipDragControl, shipData, updateShipData, Skin>();
   registry.Add<PlayerCannonWeapon, PlayerClusterWeapon, PlayerTrackerWeapon, MuzzleFlash>();
+  registry.Add<PlayerBombWeapon, PlayerBulletPatternWeapon, PlayerLaserWeapon, PlayerLaser>();
+  registry.Add<PlayerStageIndicator, Ship3AimTurretSystem, Ship7StageRotateLaser, StageBomb>();
   registry.Add<CasterPatternSimple, CasterPatternTorch, CasterPatternDynamic, CasterPatternPingPong,
                CasterPatternPingPongTracker, CasterPatternAnimatedCycle>();
   registry.Add<BulletBehavior, AreaDamage, TargetBullet, HomingBullet, ClusterBomb, Boomerang, bombBullet,

@@ -57,6 +57,7 @@ void shipData::Describe(Type<shipData>& type) {
   type.Field("shipSkin", &shipData::shipSkin);
   type.Field("finishedLevel", &shipData::finishedLevel);
   type.Method("Enable", &shipData::Enable);
+  type.Method("changeStage", &shipData::changeStage);
 }
 
 void shipData::Enable() {
@@ -149,6 +150,7 @@ void shipData::OnEnable() {
   if (actualShield == -1) Shield::DisableActive();
   // A body that is shown again wears the skin in play, whichever was made last.
   if (ActiveSkin) Skin::ActiveSkin = ActiveSkin;
+  StartStageCycle();
 }
 
 void shipData::Start() {
@@ -165,6 +167,7 @@ void shipData::Start() {
 }
 
 void shipData::OnDisable() {
+  StopStageCycle();
   if (ActiveShip.get() == this) ActiveShip = nullptr;
 }
 

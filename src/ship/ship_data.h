@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 #include "ship/prices.h"
 #include "ship/skin_tree.h"
+#include "ship/stages/stage_panel.h"
 #include "ship/weapons/weapon_level_source.h"
 
 namespace voidlark {
@@ -93,15 +94,29 @@ class shipData : public Component, public IWeaponLevelSource {
   void ChangeSkinLevel(int skin_level) { ChangeSkin(skin_line_, skin_level); }
   const SkinTree& ActiveSkinTree() const { return skins.at(skin_line_); }
 
-  // TODO: the stage cycle. Until it exists no stage ever runs.
+  // The stage cycle (stages/ship_data_stages.cpp)
+  static constexpr int kStageCount = 3;
+  static bool IsStage(int stage) { return stage >= 0 && stage < kStageCount; }
+
+  /// Lets the cycle run in survival, where a stage must be picked up.
   bool stateActivator = false;
+  /// The stage whose weapons are mounted, or -1.
   int CurrentActiveStage = -1;
   float StageTimeLeft = 0;
   RoutineHandle StageRoutine;
+
+  /// Stays true when the ship blinks out and the routine dies: the stage's weapons are still mounted.
   bool IsStageActive() const { return static_cast<bool>(StageRoutine); }
-  void ActivateStage() {}
-  void DeactivateStage() {}
+  /// Mounts a stage's weapons, or prolongs the stage if it is the one that runs. By default it is the ship's own.
+  void ActivateStage();
+  void ActivateStage(int stage, float seconds);
+  void DeactivateStage();
   void DeactivateStageTest() { DeactivateStage(); }
+  /// These begin the cycle's two phases; each schedules the other.
+  void activateStage();
+  void deactivatedStage();
+  /// Drops the running stage without ending it, and takes the waiting time that goes with `shipStage`.
+  void changeStage();
 
   /// Makes it the active record and loads it. Pickups that change its stage or shield call this again.
   void OnEnable() override;
@@ -115,7 +130,23 @@ class shipData : public Component, public IWeaponLevelSource {
   void ComputeSums(int level);
   void Wear(int skin_line, int skin_level);
 
+  void StartStageCycle();
+  void StopStageCycle();
+  void ReadStageTimes();
+  void BeginPhase(void (shipData::*counter)());
+  void stateCounter();
+  void stateActivatorCounter();
+  Routine RunStage();
+
   int skin_line_ = 0;
+
+  /// Seconds of waiting, and of running.
+  float Stage_Activation_Time = 0, Stage_Active_Time = 0;
+  /// When the phase began, in real time.
+  float ellapsedTime = 0;
+  /// The stage that the skin shows.
+  int curStageIndex = 0;
+  StagePanel stageUI;
 };
 
 /// Loads the record on its object as soon as that is created.

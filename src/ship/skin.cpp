@@ -78,6 +78,14 @@ void Skin::Mount(const WeaponSetup& setup) {
   AddWeapon(setup.weaponPrefab, GetLevelSource(*shipData, setup), setup.weaponOffset);
 }
 
+void Skin::MountStage(int stage) {
+  // The end of the stage before may have asked for one.
+  CancelInvoke(&Skin::Rebuild);
+  RemoveWeapons();
+  for (const StageWeaponSetup& setup : GetStage(stage).weapons)
+    AddWeapon(setup.weaponPrefab, {.fixed = setup.weaponLevel}, setup.weaponOffset, false);
+}
+
 void Skin::AddWeapon(Ref<Weapon> original, LevelFeed level_source, Vec3 offset, bool allowMultipliers) {
   if (!original) return Log::Error("Error! Hiányzó weapon Prefab!");
   const Ref<Weapon> weapon = Instantiate(original, {.parent = object().parent()});

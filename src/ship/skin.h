@@ -74,6 +74,8 @@ class Skin : public Component {
   void RemoveWeapons();
   /// Without multipliers, the weapon's own level table alone decides how it shoots.
   void AddWeapon(Ref<Weapon> original, LevelFeed level_source, Vec3 offset, bool allowMultipliers = true);
+  /// Swaps all weapons for those of a stage, until the next rebuild.
+  void MountStage(int stage);
   std::vector<Ref<Weapon>> CurrentWeapons() const { return currentWeapons; }
 
   /// Extra weapons last through rebuilds.

@@ -17,7 +17,6 @@ namespace voidlark {
 namespace {
 
 constexpr float kBelowTheField = -6;
-constexpr int kStageCount = 3;
 /// Marks the power-ups of one offer, of which only one can be had.
 constexpr std::string_view kOfferTag = "Survival";
 
@@ -125,7 +124,7 @@ void MoveItem::ApplyStage() const {
   if (valueItem == pickup_code::kStage) {
     record->shipStage = itemX;
   } else if (StageDialShown()) {
-    record->shipStage = (record->shipStage + 1) % kStageCount;
+    record->shipStage = (record->shipStage + 1) % shipData::kStageCount;
   }
   if (record->IsStageActive()) record->DeactivateStageTest();
   record->stateActivator = true;

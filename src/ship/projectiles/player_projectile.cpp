@@ -1,6 +1,7 @@
 #include "ship/projectiles/player_projectile.h"
 
 #include "enemies/move_enemy.h"
+#include "foundation/effects/lifetime.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/pool.h"
 
@@ -16,7 +17,18 @@ void PlayerProjectile::Strike(MoveEnemy& enemy, float damage, float boss_damage,
   enemy.Damage(enemy.object().HasTag("boss") ? boss_damage : damage, animate);
 }
 
-void PlayerProjectile::ReturnToPool() { Pool::Return(object()); }
+void PlayerProjectile::ReturnToPool() {
+  Pool::Return(object());
+  object().SetActive(false);  // One that has no pool would go on hitting until the frame ends.
+}
+
+Ref<SceneObject> AttachEffect(Ref<SceneObject> effect, SceneObject& bearer, float scale, float seconds) {
+  const Ref<SceneObject> copy = Instantiate(effect, {.parent = bearer, .position = bearer.position(), .rotation = 0});
+  copy->SetLocalScale(scale);
+  copy->AddComponent<ObjectDestory>()->timer = seconds;
+  copy->SetActive(true);
+  return copy;
+}
 
 void PlayerProjectileBlocker::OnTriggerEnter(Collider& other) {
   if (other.object().layer() != shots_) return;

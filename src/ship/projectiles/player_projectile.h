@@ -26,6 +26,8 @@ class PlayerProjectile : public Projectile {
   void ReturnToPool();
   void FlyForward() { object().Translate(object().up() * (Speed() * Time::delta())); }
 };
+/// Puts an upright copy of an effect on an object, at that scale and for that long.
+Ref<SceneObject> AttachEffect(Ref<SceneObject> effect, SceneObject& bearer, float scale, float seconds);
 
 /// A zone that swallows the player's shots.
 class PlayerProjectileBlocker : public Component {

@@ -16,7 +16,7 @@ void PlayerCannonWeapon::Level::Describe(Type<Level>& type) {
 }
 
 void PlayerCannonWeapon::Describe(Type<PlayerCannonWeapon>& type) {
-  type.Extends<ReloadingWeapon>();
+  type.Extends<ProjectileWeapon>();
   type.Field("bulletPrefab", &PlayerCannonWeapon::bulletPrefab).Required();
   type.Field("levels", &PlayerCannonWeapon::levels);
 }

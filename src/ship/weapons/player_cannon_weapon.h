@@ -7,7 +7,7 @@ namespace voidlark {
 class BulletBehavior;
 
 /// The plain gun: it fires main bullets, which may grow in flight or carry a warhead.
-class PlayerCannonWeapon : public ReloadingWeapon {
+class PlayerCannonWeapon : public ProjectileWeapon {
  public:
   static void Describe(Type<PlayerCannonWeapon>& type);
 

@@ -13,7 +13,7 @@ void PlayerClusterWeapon::Level::Describe(Type<Level>& type) {
 }
 
 void PlayerClusterWeapon::Describe(Type<PlayerClusterWeapon>& type) {
-  type.Extends<ReloadingWeapon>();
+  type.Extends<ProjectileWeapon>();
   type.Field("bombPrefab", &PlayerClusterWeapon::bombPrefab).Required();
   type.Field("bombCollide", &PlayerClusterWeapon::bombCollide);
   type.Field("bombMaxDistance", &PlayerClusterWeapon::bombMaxDistance);

@@ -6,7 +6,7 @@
 namespace voidlark {
 
 /// Lobs cluster bombs. The weapon's damage goes to their fragments, the `bullet...` of its fields.
-class PlayerClusterWeapon : public ReloadingWeapon {
+class PlayerClusterWeapon : public ProjectileWeapon {
  public:
   static void Describe(Type<PlayerClusterWeapon>& type);
 

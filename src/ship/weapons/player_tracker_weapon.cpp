@@ -8,7 +8,7 @@
 namespace voidlark {
 
 void PlayerTrackerWeapon::Describe(Type<PlayerTrackerWeapon>& type) {
-  type.Extends<ReloadingWeapon>();
+  type.Extends<ProjectileWeapon>();
   type.Field("bulletPrefab", &PlayerTrackerWeapon::bulletPrefab).Required();
   type.Field("OnlyBulletTargets", &PlayerTrackerWeapon::OnlyBulletTargets);
   type.Field("defaultTarget", &PlayerTrackerWeapon::defaultTarget);

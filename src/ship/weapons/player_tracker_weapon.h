@@ -7,7 +7,7 @@ namespace voidlark {
 class TargetBullet;
 
 /// Fires shots that chase the enemy nearest to its sensor.
-class PlayerTrackerWeapon : public ReloadingWeapon {
+class PlayerTrackerWeapon : public ProjectileWeapon {
  public:
   static void Describe(Type<PlayerTrackerWeapon>& type);
 

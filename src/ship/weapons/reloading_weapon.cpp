@@ -11,11 +11,6 @@ void ShotLevel::Describe(Type<ShotLevel>& type) {
   type.Field("bulletSpeedMultiplier", &ShotLevel::bulletSpeedMultiplier);
 }
 
-void ReloadingWeapon::Describe(Type<ReloadingWeapon>& type) {
-  type.Extends<Weapon>();
-  type.Field("bulletAlignment", &ReloadingWeapon::bulletAlignment);
-}
-
 void ReloadingWeapon::ApplyLevel(const ShotLevel& level) {
   bulletDamage = virtualDamage * level.damageMultiplier;
   bulletBossDamage = virtualBossDamage * level.damageMultiplier;
@@ -29,19 +24,26 @@ void ReloadingWeapon::OnUpdate() {
   const Ref<GameManagerBehavior> manager = GameManagerBehavior::Instance;
   if (reloadTimeLeft <= 0 && !(manager && manager->gameOver)) {
     reloadTimeLeft = reloadTime;
-    if (Aim()) Shoot();
+    if (Aim()) {
+ PlayShotSound();
+ Shoot();
+ OnWeaponFire(*this);
+}
   }
   reloadTimeLeft = HoldsFireOnWin() && manager && manager->playerWin ? kHeldSeconds : reloadTimeLeft - Time::delta();
 }
 
-void ReloadingWeapon::Shoot() {
-  PlayShotSound();
+void ProjectileWeapon::Describe(Type<ProjectileWeapon>& type) {
+  type.Extends<ReloadingWeapon>();
+  type.Field("bulletAlignment", &ProjectileWeapon::bulletAlignment);
+}
+
+void ProjectileWeapon::Shoot() {
   for (const Caster& caster : Pattern()->Casters()) {
     const Ref<Projectile> shot = Launch(caster, object().position() + caster.Position);
     // A shot leaves along its muzzle, so the two ways of turning it agree.
     if (bulletAlignment != BulletAlignMethod::None) shot->Align(caster.Angle);
   }
-  OnWeaponFire(*this);
 }
 
 }  // namespace voidlark

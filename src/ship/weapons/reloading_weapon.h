@@ -15,16 +15,13 @@ struct ShotLevel {
   float bulletSpeedMultiplier = 1;
 };
 
-/// A weapon that fires one projectile from each muzzle, at once and then after every reload.
+/// A weapon that fires at once, and then after every reload.
 class ReloadingWeapon : public Weapon {
  public:
-  static void Describe(Type<ReloadingWeapon>& type);
-
-  BulletAlignMethod bulletAlignment = BulletAlignMethod::CasterForward;
+  static void Describe(Type<ReloadingWeapon>& type) { type.Extends<Weapon>(); }
 
  protected:
-  /// Fires the projectile of one muzzle, whose place in the world is `start`.
-  virtual Ref<Projectile> Launch(const Caster& caster, Vec3 start) = 0;
+  virtual void Shoot() = 0;
   /// Asked once before each shot. False spends the reload without one.
   virtual bool Aim() { return true; }
   virtual bool HoldsFireOnWin() const { return false; }
@@ -38,7 +35,21 @@ class ReloadingWeapon : public Weapon {
  private:
   void OnUpdate() override;
   void OnStateChanged(WeaponState) override { reloadTimeLeft = 0; }
-  void Shoot();
+};
+
+/// A reloading weapon whose shot is one projectile from each muzzle.
+class ProjectileWeapon : public ReloadingWeapon {
+ public:
+  static void Describe(Type<ProjectileWeapon>& type);
+
+  BulletAlignMethod bulletAlignment = BulletAlignMethod::CasterForward;
+
+ protected:
+  /// Fires the projectile of one muzzle, whose place in the world is `start`.
+  virtual Ref<Projectile> Launch(const Caster& caster, Vec3 start) = 0;
+
+ private:
+  void Shoot() override;
 };
 
 }  // namespace voidlark
