@@ -1,0 +1,109 @@
+#include "platform/ui/text.h"
+#include "ship/ship_keys.h"
+#include "ship/skin.h"
+#include "ship/game_skills.h"
+#include "ship/ship_data.h"
+#include "support/arena_test.h"
+
+namespace voidlark {
+
+namespace {
+
+class StageTest : public ArenaTest {
+ protected:
+  /// Changes to a ship that owns the stage, with phases that long.
+  shipData& Board(int index, int stage, float active_seconds = 2, float waiting_seconds = 3) {
+    const Ref<shipData> record = ship().StypeGun[index]->GetComponent<shipData>();
+    Prefs::SetInt(ship_keys::Stage(record->shipName), stage);
+    record->Enable();
+    gameSkills::Instance->actualStageActiveTime = active_seconds;
+    gameSkills::Instance->actualStageActivationTime = waiting_seconds;
+    ship().ChangeStypeGun_Editor(index);
+    Play(0.3f);
+    return *record;
+  }
+
+  static size_t Guns() { return Skin::ActiveSkin->CurrentWeapons().size(); }
+  static std::string Reading() { return The<Text>("StagePanel")->text; }
+
+  static constexpr int kSwift = 1, kEagle = 3, kFalcon = 7;
+};
+
+TEST_F(StageTest, RunsAndRechargesInTurn) {
+  Board(kSwift, 1);
+  EXPECT_EQ(Guns(), 2);
+  EXPECT_TRUE(Find("Wings2"));
+  Play(0.9f);
+  EXPECT_THAT(Reading(), testing::AnyOf("49%", "50%", "51%", "52%"));
+  Play(1.5f);
+  EXPECT_EQ(Guns(), 1);
+  EXPECT_FALSE(Find("Wings2"));
+  EXPECT_EQ(Reading(), "2");
+  Play(2.7f);
+  EXPECT_EQ(Guns(), 2);
+
+  Time::SetScale(0.1f);
+  Play(3);
+  EXPECT_EQ(Reading(), "0%");
+}
+
+TEST_F(StageTest, AStageThatDoesNotExistNeverRuns) {
+  shipData& swift = Board(kSwift, 7);
+  EXPECT_FALSE(Find("StagePanel"));
+  swift.ActivateStage();
+  EXPECT_FALSE(swift.IsStageActive());
+}
+
+TEST_F(StageTest, PhasesOfNoLengthAreHarmless) {
+  Board(kSwift, 0, 0, 0);
+  EXPECT_THAT(Reading(), testing::AnyOf("0%", "0"));
+}
+
+TEST_F(StageTest, KeepsItsWeaponsAfterAChangeAndComesBackAfterRunningOut) {
+  shipData& swift = Board(kSwift, -1);
+  swift.ActivateStage(0, 5);
+  swift.ActivateStage(2, 0.5f);
+  Play(0.2f);
+  EXPECT_EQ(Guns(), 2);
+  EXPECT_TRUE(Find("Wings3"));
+  Play(0.5f);
+  EXPECT_EQ(Guns(), 1);
+  swift.ActivateStage(2, 0.5f);
+  EXPECT_EQ(Guns(), 2);
+}
+
+TEST_F(StageTest, TurretsStillFindTargetsAfterTheShipHasBlinked) {
+  Board(kEagle, 0, 20);
+  Skin::ActiveSkin->RemoveWeapons();
+  ship().HidePlayer();
+  Play(0.3f);
+  const Ref<MoveEnemy> enemy = SendOne("scarab");
+  EXPECT_TRUE(PlayUntil([&] { return !enemy; }, 6));
+}
+
+TEST_F(StageTest, OrbitersComeWithTheStageAndNotAfterIt) {
+  shipData& falcon = Board(kFalcon, 0, 20);
+  falcon.DeactivateStage();
+  Play(0.6f);
+  EXPECT_FALSE(Find("Orbiter"));
+  falcon.ActivateStage();
+  Play(0.6f);
+  EXPECT_TRUE(Find("Orbiter"));
+}
+
+TEST_F(StageTest, TheTrialButtonWalksThroughTheStages) {
+  shipData& swift = Board(kSwift, -1, 20);
+  const Ref<SceneObject> label = SceneObject::Create("stageUpdate");
+  const Ref<Text> text = label->AddComponent<Text>();
+  for (const int stage : {0, 1, 2, 2}) {
+    ship().TryShip_stageUpgrade(label);
+    Play(0.3f);
+    EXPECT_EQ(swift.CurrentActiveStage, stage);
+    EXPECT_EQ(text->text, fmt::format("Stage {} upgrade", stage + 2));
+    EXPECT_EQ(label->active_self(), stage < 2);
+  }
+}
+
+}  // namespace
+
+}  // namespace voidlark
