@@ -50,7 +50,8 @@ TEST_F(BeamAndStatusTest, AReusedShockLastsItsWholeTime) {
 }
 
 TEST_F(BeamAndStatusTest, InfectionBurnsOrdinaryEnemiesForAWhileAndKillsOnce) {
-  OpenRange("- InfectEnemy: {statusVfx: Burn, vfxPrefab: ship/status/burn, damage: 5, cooldownTime: 0.03, LifeTime: 1}\n");
+  OpenRange(
+      "- InfectEnemy: {statusVfx: Burn, vfxPrefab: ship/status/burn, damage: 5, cooldownTime: 0.03, LifeTime: 1}\n");
   MoveEnemy &sturdy = AddTarget({2, 4}), &boss = AddTarget({0, 4}, "boss"), &frail = AddTarget({-2, 4});
   frail.Heath = 5, frail.ChickenValue = MoveEnemy::kCreature;
   int hits = 0;

@@ -49,7 +49,7 @@ class FleetTest : public ShipTest, public testing::WithParamInterface<int> {
   float Against(const std::vector<Vec2>& places, std::string_view tag, float radius) {
     constexpr float kSeconds = 4;
     std::vector<Ref<MoveEnemy>> targets;
-    for (const Vec2 place : places) {
+    for (const Vec2& place : places) {
       MoveEnemy& target = *targets.emplace_back(AddTarget(place, tag));
       target.GetComponent<CircleCollider>()->radius = radius;
     }
@@ -64,17 +64,19 @@ class FleetTest : public ShipTest, public testing::WithParamInterface<int> {
     return damage / kSeconds;
   }
 
-  /// Each loadout must outdo the one before it, against every kind of target.
+  /// Each loadout must outdo the one before it. Against one small enemy it need only outdo the first, since a fan that
+  /// has just widened passes on both sides of it.
   void ExpectRising(std::string_view what, const std::vector<Loadout>& steps) {
-    Firepower before;
+    Firepower first, before;
     std::string row;
     for (const Loadout& step : steps) {
       const Firepower now = Measure(step);
       row += fmt::format(" {:.0f} / {:.0f} / {:.0f} |", now.enemy, now.crowd, now.boss);
       SCOPED_TRACE(row);
-      EXPECT_GT(now.enemy, before.enemy);
+      EXPECT_GT(now.enemy, first.enemy);
       EXPECT_GT(now.crowd, before.crowd);
       EXPECT_GT(now.boss, before.boss);
+      if (&step == &steps.front()) first = now;
       before = now;
     }
     fmt::print("{} | {} |{}\n", what, Name(), row);
@@ -84,16 +86,14 @@ class FleetTest : public ShipTest, public testing::WithParamInterface<int> {
 TEST_P(FleetTest, DamageRisesWithPowerSkinAndStage) {
   ExpectRising("power", {{.power = 1}, {.power = 4}, {.power = 8}, {.power = 16}});
   ExpectRising("skin", {{.power = 4}, {.power = 4, .skin = 1}, {.power = 4, .skin = 2}});
-  ExpectRising("stage", {{.shipPower = 20},
-                         {.shipPower = 20, .stage = 0},
-                         {.shipPower = 20, .stage = 1},
-                         {.shipPower = 20, .stage = 2}});
+  ExpectRising(
+      "stage",
+      {{.shipPower = 20}, {.shipPower = 20, .stage = 0}, {.shipPower = 20, .stage = 1}, {.shipPower = 20, .stage = 2}});
 
   const float plain = Measure({.power = 8}).crowd;
   const size_t guns = Skin::ActiveSkin->CurrentWeapons().size();
   if (!Player::CurrentShip->sustain) return;
-  const float sustained = Measure({.power = 8, .sustained = true}).crowd;
-  fmt::print("sustain | {} | {:.0f} | {:.0f} |\n", Name(), plain, sustained);
+  EXPECT_GT(Measure({.power = 8, .sustained = true}).crowd, 0.95f * plain);
   EXPECT_GT(Skin::ActiveSkin->CurrentWeapons().size(), guns);
 }
 

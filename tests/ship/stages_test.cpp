@@ -1,8 +1,9 @@
+#include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
-#include "ship/ship_keys.h"
-#include "ship/skin.h"
 #include "ship/game_skills.h"
 #include "ship/ship_data.h"
+#include "ship/ship_keys.h"
+#include "ship/skin.h"
 #include "support/arena_test.h"
 
 namespace voidlark {

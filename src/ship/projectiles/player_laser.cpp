@@ -70,7 +70,8 @@ void PlayerLaser::BurnThrough() {
     if (!enemy || !enemy->object().active_in_hierarchy()) continue;
     if (flamethrower) {
       // Unlike a beam, a flame hurts an enemy once, however many colliders it has.
-      if (std::abs(Start.y - enemy->Position().y) > FlameThrowerMaxRange || std::ranges::count(scorched, enemy)) continue;
+      if (std::abs(Start.y - enemy->Position().y) > FlameThrowerMaxRange || std::ranges::count(scorched, enemy))
+        continue;
       scorched.push_back(enemy);
     }
     Burn(*enemy);

@@ -25,10 +25,10 @@ void ReloadingWeapon::OnUpdate() {
   if (reloadTimeLeft <= 0 && !(manager && manager->gameOver)) {
     reloadTimeLeft = reloadTime;
     if (Aim()) {
- PlayShotSound();
- Shoot();
- OnWeaponFire(*this);
-}
+      PlayShotSound();
+      Shoot();
+      OnWeaponFire(*this);
+    }
   }
   reloadTimeLeft = HoldsFireOnWin() && manager && manager->playerWin ? kHeldSeconds : reloadTimeLeft - Time::delta();
 }
