@@ -2,6 +2,7 @@
 
 #include "ads/register.h"
 #include "app/profile_notices.h"
+#include "enemies/bosses/register.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
 #include "menus/components.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterAds(registry);
   RegisterFoundationComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterBosses(registry);
   RegisterMenusComponents(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);

@@ -1,6 +1,7 @@
 #include "enemies/move_enemy.h"
 
 #include "economy/spec_offer_event.h"
+#include "enemies/bosses/boss_mover.h"
 #include "enemies/bosses/bullet_boss_control.h"
 #include "enemies/bosses/health_bar.h"
 #include "enemies/bosses/wait_boss_begin_gun.h"
@@ -95,7 +96,6 @@ void MoveEnemy::OnDisable() {
 
 void MoveEnemy::Start() {
   if (optimizeRenderers) OptimizeRenderers();
-  StartExtension();
   gameManager = GameManagerBehavior::Instance;
   if (isBoss) {
     FXSound::Play(&FXSound::BossComing);
@@ -137,7 +137,6 @@ void MoveEnemy::ScaleForMode() {
 
 void MoveEnemy::Update() {
   if (standby) return;
-  StepBossEntry();
   if (!isEnemyActive) {
     if (!animOff) disableAnims();
     return;
@@ -153,7 +152,6 @@ void MoveEnemy::Update() {
   if (huntAlone && beginHuntAlone && player) StartDash();
   if (IsKamikaze() && beginKamikaze && player) StartKamikaze();
   if (kamikazeRender) Blink();
-  StepBossProgramme();
   ReportBossHealth();
 }
 
@@ -161,6 +159,11 @@ void MoveEnemy::OnDestroy() {
   if (Scenes::tearing_down()) return;
   Destroy(Dot);
   if (explosionMeteor && isMeteorExplosion) SplitMeteor();
+}
+
+void MoveEnemy::StartBossMoving() {
+  const Ref<BossMover> mover = GetComponent<BossMover>();
+  (mover ? mover : object().AddComponent<BossMover>())->StartBossMoving();
 }
 
 void MoveEnemy::ReportBossHealth() const {

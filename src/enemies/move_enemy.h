@@ -174,15 +174,10 @@ class MoveEnemy : public Component {
   // Boss programme
 
   BossExtension bossExtension;
-  std::vector<Ref<SceneObject>> bossWaypoints;
-  // TODO: boss movement, here and in the three private steps; until then a boss stays where it is placed.
-  void StartBossMoving() {}
+  /// Hands the programme to its `BossMover`.
+  void StartBossMoving();
 
  private:
-  void StartExtension() {}
-  void StepBossEntry() {}
-  void StepBossProgramme() {}
-
   void OnEnable() override;
   void Start() override;
   void Update() override;

@@ -39,7 +39,7 @@ void PatternShot::Shot() {
 void PatternShot::TakeAim() {
   const Vec2 muzzle = object().position();
   const Ref<SceneObject> target = LocksOn() ? NearestWithTag(targetTags, muzzle) : nullptr;
-  heading_ = angle + AngleOf(target ? Vec2(target->position()) - muzzle : object().up());
+  heading_ = angle * object().pose().handedness() + AngleOf(target ? Vec2(target->position()) - muzzle : object().up());
 }
 
 PatternFlight PatternShot::Flight(float offset) const {
@@ -53,14 +53,20 @@ PatternFlight PatternShot::Flight(float offset) const {
 }
 
 void PatternShot::Emit(const PatternFlight& flight) {
+  if (holdFire) return;
   PatternFlight scaled = flight;
+  if (object().pose().handedness() < 0) {
+    scaled.heading = 2 * heading_ - flight.heading;
+    scaled.accelerationTurn *= -1;
+    scaled.waveWidth *= -1;
+  }
   for (float* speed : {&scaled.speed, &scaled.accelerationSpeed, &scaled.minSpeed, &scaled.maxSpeed})
     *speed *= speedScale;
   PatternBulletPool::Take(bulletPrefab, object().position())->Launch(scaled, targetTags);
 }
 
 Routine PatternShot::EndVolley(float seconds) {
-  if (sound_player && !bulletSoundSample.empty()) sound_player(*this);
+  if (sound_player && !holdFire && !bulletSoundSample.empty()) sound_player(*this);
   onFired();
   // Counted from when the volley was due, so that frames neither stretch a pattern nor limit its rate.
   volley_due_ += seconds;

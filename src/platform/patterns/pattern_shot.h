@@ -12,6 +12,7 @@ class AudioSource;
 
 /// Base of the bullet patterns in shot_kinds.h: `Shot` fires `bulletNum` bullets from its object, volley by volley.
 /// Angles are degrees, counter-clockwise from the object's top, or from the target's bearing in the lock-on kinds.
+/// A mirrored object fires the mirror image.
 class PatternShot : public Component {
  public:
   static void Describe(Type<PatternShot>& type);
@@ -34,6 +35,8 @@ class PatternShot : public Component {
   float betweenDelay = 0.1f;
   /// A factor on every speed, for whoever arms the shot.
   float speedScale = 1;
+  /// While set, the pattern runs on without bullets or sound.
+  bool holdFire = false;
 
   /// What the lock-on and homing kinds look for; the nearest wins. `[enemy, boss]` for the player's side.
   std::vector<std::string> targetTags{"Player"};

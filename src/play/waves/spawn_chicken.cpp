@@ -123,7 +123,6 @@ void SpawnChicken::Launch(MoveEnemy& enemy, int path_number) {
     const BossMove& entry = bossExtension.moveList.BossData.at(0);
     enemy.bossExtension = bossExtension;
     enemy.speed = entry.moveSpeed;
-    enemy.bossWaypoints = entry.waypoints;
     if (!entry.waypoints.empty()) enemy.SetPosition(entry.waypoints[0]->position());
     enemy.StartBossMoving();
   } else if (path_number >= 1 && path_number <= std::ssize(waypoints)) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "enemies/bosses/boss_wave.h"
 #include "platform/content/content.h"
 #include "platform/content/expander.h"
 
@@ -174,8 +175,12 @@ WavePlan PlanWave(const Value& wave, WaveDifficulty difficulty) {
   WavePlan plan{.design = DesignOf(wave)};
   if (difficulty >= WaveDifficulty::hard) plan.design = Overlay(plan.design, plan.design["hard"]);
   if (difficulty >= WaveDifficulty::insane) plan.design = Overlay(plan.design, plan.design["insane"]);
-  ExpectKeys(plan.design,
-             {"like", "formation", "squads", "fire", "tactic", "hazards", "extras", "support", "hard", "insane"});
+  if (plan.design.Has("boss")) {
+    const Value squads = BossSquads(plan.design, static_cast<int>(difficulty));
+    const Value silent = Value::Scalar("false", wave.source());
+    plan.design = Overlay(Value::Map({{"squads", squads}, {"fire", silent}}, plan.design.source()), plan.design);
+  }
+  ExpectKeys(plan.design, {"boss", "again", "like", "formation", "squads", "fire", "tactic", "hazards", "extras", "support", "hard", "insane"});
 
   Places places = ReadFormation(plan.design["formation"]);
   for (const auto& [name, squad] : plan.design.At("squads").AsMap()) {
