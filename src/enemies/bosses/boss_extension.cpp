@@ -34,9 +34,7 @@ void BossMove::Describe(Type<BossMove>& type) {
   type.Field("fakeAttackMove", &BossMove::fakeAttackMove);
 }
 
-void BossEntries::Describe(Type<BossEntries>& type) {
-  type.Field("BossData", &BossEntries::BossData);
-}
+void BossEntries::Describe(Type<BossEntries>& type) { type.Field("BossData", &BossEntries::BossData); }
 
 void BossExtension::Describe(Type<BossExtension>& type) {
   type.Field("MovePatternOrder", &BossExtension::MovePatternOrder);

@@ -71,24 +71,12 @@ Routine BossMover::MoveTypeSelector(BossMove group) {
   Log::Info("MoveType {} {}", EnumName(group.moveType), group.stateName);
   if (group.moveType != MoveType::FakeAttack) co_await Pause(group.waypointStartDelay);
   switch (group.moveType) {
-    case MoveType::RandomMove:
-      Random::Shuffle(group.waypoints);
-      [[fallthrough]];
-    case MoveType::Normal:
-      co_await Walk(group, group.moveSpeed);
-      break;
-    case MoveType::Fast:
-      co_await Walk(group, group.fastMoveMultiplier * boss_->speed);
-      break;
-    case MoveType::Teleport:
-      co_await TeleportMove(group);
-      break;
-    case MoveType::LaserAttack:
-      co_await SweepLaser(group);
-      break;
-    case MoveType::FakeAttack:
-      co_await FakeAttack(group.fakeAttackMove);
-      break;
+    case MoveType::RandomMove: Random::Shuffle(group.waypoints); [[fallthrough]];
+    case MoveType::Normal: co_await Walk(group, group.moveSpeed); break;
+    case MoveType::Fast: co_await Walk(group, group.fastMoveMultiplier * boss_->speed); break;
+    case MoveType::Teleport: co_await TeleportMove(group); break;
+    case MoveType::LaserAttack: co_await SweepLaser(group); break;
+    case MoveType::FakeAttack: co_await FakeAttack(group.fakeAttackMove); break;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "enemies/bosses/boss_shot.h"
 
+#include "enemies/bosses/boss_skills.h"
 #include "enemies/bosses/boss_sounds.h"
 #include "enemies/bosses/bullet_boss_control.h"
-#include "enemies/bosses/boss_skills.h"
 #include "enemies/move_enemy.h"
 #include "enemies/shots/bullet_duoi_player.h"
 #include "enemies/shots/bullet_enemy.h"
@@ -56,7 +56,8 @@ void BossShot::Start() {
 }
 
 void BossShot::Update() {
-  if (!MoveEnemy::isEnemyActive || holdFire || Time::now() - lastShotTime <= fireRate || countBullet >= totalBullet) return;
+  if (!MoveEnemy::isEnemyActive || holdFire || Time::now() - lastShotTime <= fireRate || countBullet >= totalBullet)
+    return;
   Shoot();
   lastShotTime = Time::now();
 }
@@ -79,15 +80,9 @@ bool BossShot::FireVolley(Vec2 boss, Vec2 ship) {
     case 1:
       for (const Vec2& aim : kWideFan) InstantiateBulletRotate(aim);
       break;
-    case 2:
-      InstantiateBulletRotate(ship - boss);
-      break;
-    case 3:
-      StartRoutine(Wait(0));
-      break;
-    case 4:
-      StartRoutine(Wait2());
-      break;
+    case 2: InstantiateBulletRotate(ship - boss); break;
+    case 3: StartRoutine(Wait(0)); break;
+    case 4: StartRoutine(Wait2()); break;
     case 5:
       for (const float x : {0.f, 0.92f, -0.92f}) InstantiateBullet(x);
       for (const float x : {0.92f, -0.92f}) Fan({x, boss.y - 1.4f}, kRing);
@@ -112,18 +107,12 @@ bool BossShot::FireVolley(Vec2 boss, Vec2 ship) {
       aimed({0, -1.16f}, {0, 1.16f});
       for (const float x : {-0.64f, 0.64f}) aimed({x, -0.3f}, {-x, 0.3f});
       break;
-    case 11:
-      Fan(mouth, kFanOf7);
-      break;
-    case 12:
-      aimed(mouth, {0, 1.7f});
-      break;
+    case 11: Fan(mouth, kFanOf7); break;
+    case 12: aimed(mouth, {0, 1.7f}); break;
     case 13:
       for (const Vec2& way : kFanOf7) InstantiateBulletRotateMAXSPEED(speedBullet + volley, mouth, way);
       break;
-    case 14:
-      StartRoutine(Wait(mouth.y));
-      break;
+    case 14: StartRoutine(Wait(mouth.y)); break;
     case 15:
     case 16:
       for (size_t i = 0; i < std::size(kFanOf11); ++i) {
@@ -131,14 +120,9 @@ bool BossShot::FireVolley(Vec2 boss, Vec2 ship) {
         InstantiateBulletRotateMAXSPEED(speedBullet + more, mouth, kFanOf11[i]);
       }
       break;
-    case 18:
-      InstantiateBullet_Folowing();
-      [[fallthrough]];
-    case 17:
-      InstantiateBullet_Folowing();
-      break;
-    default:
-      return false;
+    case 18: InstantiateBullet_Folowing(); [[fallthrough]];
+    case 17: InstantiateBullet_Folowing(); break;
+    default: return false;
   }
   return true;
 }

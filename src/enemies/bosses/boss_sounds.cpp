@@ -49,9 +49,7 @@ void BossSFXGroup::Describe(Type<BossSFXGroup>& type) {
   type.Field("reloadMute", &BossSFXGroup::reloadMute);
 }
 
-void BossSounds::Describe(Type<BossSounds>& type) {
-  type.Field("bossSFXGroup", &BossSounds::bossSFXGroup);
-}
+void BossSounds::Describe(Type<BossSounds>& type) { type.Field("bossSFXGroup", &BossSounds::bossSFXGroup); }
 
 Ref<BossSounds> BossSounds::Table() { return FXSound::THIS ? FXSound::THIS->GetComponent<BossSounds>() : nullptr; }
 
@@ -60,9 +58,7 @@ const BossSFXGroup* BossSounds::RowOf(int boss_id) const {
   return row == bossSFXGroup.end() ? nullptr : &*row;
 }
 
-void BossID::Describe(Type<BossID>& type) {
-  type.Field("BossId", &BossID::BossId).Required();
-}
+void BossID::Describe(Type<BossID>& type) { type.Field("BossId", &BossID::BossId).Required(); }
 
 std::vector<Ref<PatternShot>> BossID::AllShots() const {
   return object().GetComponentsInChildren<PatternShot>(Include::Inactive);

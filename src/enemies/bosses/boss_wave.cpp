@@ -11,7 +11,8 @@ Value BossSquads(const Value& wave, int heat) {
   if (!Content::Get().Has(file)) id.Fail("there is no boss '" + id.AsText() + "' in bosses/");
 
   const auto number = [&](int value) { return NumberValue(value, wave.source()); };
-  const Scope fight{Value::Map({{"id", id}, {"heat", number(heat)}, {"again", number(IsTrue(wave["again"]))}}, wave.source())};
+  const Scope fight{
+      Value::Map({{"id", id}, {"heat", number(heat)}, {"again", number(IsTrue(wave["again"]))}}, wave.source())};
   const Value design = Evaluate(Content::Get().Source(file), fight);
   const auto squad = [&](int side) {
     const Scope scope{Value::Map({{"design", design}, {"side", number(side)}}, wave.source()), &fight};

@@ -71,8 +71,9 @@ void BulletBossControl::Shot() {
   if (!isNewBossShot) return SetActiveIfPresent(Level[level_current], true);
   const Group& group = LevelGroup[level_current];
   const ShotPoint point = group.startPos;
-  FireFrom(group.ShotContainerPrefab,
-           point == ShotPoint::Center ? CenterShotPoint : point == ShotPoint::Right ? RightShotPoint : LeftShotPoint);
+  FireFrom(group.ShotContainerPrefab, point == ShotPoint::Center  ? CenterShotPoint
+                                      : point == ShotPoint::Right ? RightShotPoint
+                                                                  : LeftShotPoint);
   if (point == ShotPoint::Left_Right) FireFrom(group.ShotContainerPrefab_S, RightShotPoint);
   AnimationNameToString();
 }

@@ -180,7 +180,8 @@ WavePlan PlanWave(const Value& wave, WaveDifficulty difficulty) {
     const Value silent = Value::Scalar("false", wave.source());
     plan.design = Overlay(Value::Map({{"squads", squads}, {"fire", silent}}, plan.design.source()), plan.design);
   }
-  ExpectKeys(plan.design, {"boss", "again", "like", "formation", "squads", "fire", "tactic", "hazards", "extras", "support", "hard", "insane"});
+  ExpectKeys(plan.design, {"boss", "again", "like", "formation", "squads", "fire", "tactic", "hazards", "extras",
+                           "support", "hard", "insane"});
 
   Places places = ReadFormation(plan.design["formation"]);
   for (const auto& [name, squad] : plan.design.At("squads").AsMap()) {
