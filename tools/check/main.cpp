@@ -47,7 +47,7 @@ void BuildRemainingTemplates() {
     if (value.is_list()) std::ranges::for_each(value.AsList(), note_uses);
     if (value.is_map()) std::ranges::for_each(value.AsMap(), note_uses, &Value::Entry::value);
   };
-  for (const std::string& file : remaining) Try([&] { note_uses(content.Source(file)); });
+  for (const std::string& file : content.List("templates")) Try([&] { note_uses(content.Source(file)); });
   for (const std::string& file : remaining) {
     if (!used_by_others.contains(id_of(file))) Try([&] { LoadTemplate(id_of(file)); });
   }
