@@ -102,6 +102,9 @@ void Player::ActivateLifeProtection() {
 
 void Player::ShieldLifeProtection(float seconds) {
   Log::Info("ShieldLifeProtection");
+  // The end of an earlier protection must not cut this one short.
+  CancelInvoke(&Player::DisableLifeProtection);
+  SetActiveIfPresent(shieldObject, false);
   Protect(seconds);
 }
 

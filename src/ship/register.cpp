@@ -30,6 +30,7 @@
 namespace voidlark {
 
 void RegisterShip(Registry& registry) {
+  RegisterCompanions(registry);
   registry.Add<gameSkills, Player, ShipDragControl, shipData, updateShipData, Skin>();
   registry.Add<PlayerCannonWeapon, PlayerClusterWeapon, PlayerTrackerWeapon, MuzzleFlash>();
   registry.Add<PlayerBombWeapon, PlayerBulletPatternWeapon, PlayerLaserWeapon, PlayerLaser>();

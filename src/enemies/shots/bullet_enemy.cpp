@@ -110,8 +110,11 @@ void BulletEnemy::destroyFx() {
     Pool::Disown(*puff);
     for (const Ref<SceneObject> layer : puff->child(0)->children()) layer->SetLocalScale(0.3f);
   }
-  object().SetLocalPosition(Vec3(0));
-  object().SetLocalRotation(0);
+  // Back onto its carrier. Without one, that would be the middle of the screen.
+  if (object().parent()) {
+    object().SetLocalPosition(Vec3(0));
+    object().SetLocalRotation(0);
+  }
   if (const Ref<Sprite> sprite = GetComponent<Sprite>()) sprite->SetEnabled(true);
   if (const Ref<CircleCollider> circle = GetComponent<CircleCollider>()) circle->SetEnabled(true);
 }

@@ -137,6 +137,9 @@ void RandomBulletEnemy::getBuyedDrone() {
   buyedDrone = Owned(droneData);
 }
 
-void RandomBulletEnemy::getBuyedShield() { buyedShield = Owned(shieldData); }
+void RandomBulletEnemy::getBuyedShield() {
+  for (const Ref<shipData>& record : shieldData) record->Enable();
+  buyedShield = Owned(shieldData);
+}
 
 }  // namespace voidlark

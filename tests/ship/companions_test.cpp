@@ -1,0 +1,239 @@
+#include "enemies/shots/bullet_enemy.h"
+#include "platform/core/random.h"
+#include "platform/scene/pool.h"
+#include "ship/drones/drone.h"
+#include "ship/projectiles/bullet_behavior.h"
+#include "ship/shields/shield.h"
+#include "ship/ship_change.h"
+#include "ship/ship_keys.h"
+#include "ship/ship_test.h"
+
+namespace voidlark {
+
+namespace {
+
+constexpr const char* kShields[] = {"barrier", "frost",   "nova",  "picket", "surge",
+                                    "flak",    "bulwark", "rotor", "purge",  "mirror"};
+
+class CompanionTest : public ShipTest {
+ protected:
+  /// The ship, with its own guns silent and nothing able to hurt it.
+  Player& FlyUnarmed() {
+    Random::Seed(1);
+    Player& ship = Fly();
+    ship.object().SetPosition(Vec2(0, -3));
+    ship.hideActualShip();
+    ship.SetTouchable(false);
+    return ship;
+  }
+
+  static Ref<Drone> Launch(int kind, int level = 1) {
+    Player& ship = *Player::instance;
+    Prefs::SetInt(ship_keys::DroneLevel(ship.drones[kind]->GetComponent<shipData>()->shipName), level);
+    ship.ChangeStypeGun(ship_change::kFirstDrone + kind);
+    return ship.clone->GetComponent<Drone>();
+  }
+
+  static Ref<Shield> Raise(Ref<SceneObject> original, int level = 1) {
+    const shipData& record = *original->GetComponent<shipData>();
+    Prefs::SetInt(ship_keys::ShieldLevel(record.shipName), level);
+    Player::CurrentShip->actualShield = record.shipID;
+    return Instantiate(original, {.position = Player::instance->object().position()})->GetComponent<Shield>();
+  }
+  static Ref<Shield> Raise(const std::string& id, int level = 1) {
+    return Raise(LoadTemplate("shields/kinds/" + id), level);
+  }
+
+  static Ref<BulletEnemy> DropShot(Vec2 from, float speed = 3) {
+    return BulletEnemy::Fire(LoadTemplate("enemies/shots/orb"), Vec3(from, 0), {from.x, -40, 0}, speed);
+  }
+};
+
+class EveryDrone : public CompanionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryDrone, HurtsEnemiesAndBossesMoreAtHigherLevels) {
+  for (const char* tag : {"enemy", "boss"}) {
+    float weaker = 0;
+    for (const int level : {1, 6, 12}) {
+      FlyUnarmed();
+      MoveEnemy& target = AddTarget({-0.8f, 1.5f}, tag);
+      target.object().SetLocalScale(3);
+      Launch(GetParam(), level);
+      // Within the shortest life, so that the longer one of a higher level does not count.
+      Play(5.9f);
+      RecordProperty(fmt::format("{}_{}", tag, level), RoundToInt(DamageTo(target) / 5.9f));
+      EXPECT_GT(DamageTo(target), weaker) << tag << " at level " << level;
+      weaker = DamageTo(target);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryDrone, testing::Range(0, ship_change::kCompanionKinds));
+
+TEST_F(CompanionTest, AThirdDroneTakesThePlaceOfTheOldest) {
+  Player& ship = FlyUnarmed();
+  const Ref<Drone> first = Launch(0), second = Launch(0), third = Launch(3);
+  Frames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Vec2(second->object().position()), Vec2(1, -3.25f));
+  EXPECT_EQ(Vec2(third->object().position()), Vec2(-1, -3.25f));
+
+  ship.object().Translate({1, 0});
+  Frames(1);
+  EXPECT_NEAR(third->object().position().x, -1 + 1.f / 6, 0.01f);
+}
+
+TEST_F(CompanionTest, AllEndWithTheirLifeTheShipOrTheLevel) {
+  const std::function<void()> endings[] = {
+      [&] { Play(gameSkills::Instance->actual_Shield_ActiveTime); },
+      [] { Player::instance->Die(); },
+      [] { GameManagerBehavior::Instance->gameOver = true; },
+  };
+  for (const auto& end : endings) {
+    FlyUnarmed();
+    AddTarget({0, 2});
+    Launch(0);
+    Launch(8);
+    Raise("bulwark");
+    Play(0.35f);
+    ASSERT_TRUE(Find("FrostMarker(Clone)"));
+    end();
+    Frames(2);
+    EXPECT_THAT(FindAllOfType<Companion>(), testing::IsEmpty());
+    EXPECT_THAT(Drone::ActiveDrones, testing::IsEmpty());
+    EXPECT_FALSE(Shield::ActiveShield);
+    EXPECT_FALSE(Find("FrostMarker(Clone)"));
+  }
+}
+
+TEST_F(CompanionTest, TheShipStaysTheActiveRecord) {
+  Fly();
+  Launch(0)->Disable();
+  Raise("nova");
+  Frames(2);
+  EXPECT_EQ(shipData::ActiveShip, Player::CurrentShip);
+}
+
+TEST_F(CompanionTest, TheFreezerSpendsItsShotsAndIdles) {
+  FlyUnarmed();
+  MoveEnemy& target = AddTarget({0, 2});
+  const Ref<Drone> drone = Launch(8);
+  Play(1);
+  EXPECT_TRUE(Find("FreezeEffect"));
+  Play(4.5f);
+  EXPECT_EQ(DamageTo(target), 3 * drone->Data().sumDamage);
+}
+
+TEST_F(CompanionTest, ABurnDoesNotKillTheDeadAgain) {
+  FlyUnarmed();
+  MoveEnemy& target = AddTarget({0, 2});
+  Launch(2);
+  Play(1.3f);
+  ASSERT_TRUE(Find("Flames"));
+  target.object().SetActive(false);
+  Play(1);
+  EXPECT_EQ(DamageTo(target), 0);
+}
+
+class EveryShield : public CompanionTest, public testing::WithParamInterface<int> {
+ protected:
+  struct Rain {
+    int passed = 0, frozen = 0, reflected = 0;
+  };
+  static constexpr int kShots = 120;
+
+  /// Shots fall on the ship and beside it, for twelve seconds.
+  Rain RainOn(int level) {
+    FlyUnarmed();
+    EXPECT_EQ(Raise(kShields[GetParam()], level)->Data().shipID, GetParam());
+    Rain rain;
+    for (int frame = 0; frame < 6 * kShots + 150; ++frame, Frames(1)) {
+      if (frame % 6 == 0 && frame < 6 * kShots) DropShot({Random::Range(-1.f, 1.f), 2});
+      for (const Ref<BulletEnemy>& shot : FindAllOfType<BulletEnemy>()) {
+        if (!shot->IsFrozen && shot->object().position().y > -3.3f) continue;
+        ++(shot->IsFrozen ? rain.frozen : rain.passed);
+        Pool::Return(shot->object());
+      }
+      for (const Ref<BulletBehavior>& shot : FindAllOfType<BulletBehavior>()) {
+        if (shot->object().name() != "orb(Clone)") continue;
+        rain.reflected += shot->damage > 0 && shot->targetPosition.y > 0;
+        DestroyImmediate(shot->object());
+      }
+    }
+    RecordProperty(fmt::format("passed_{}", level), rain.passed);
+    return rain;
+  }
+};
+
+TEST_P(EveryShield, StopsShotsInItsOwnWay) {
+  const std::string id = kShields[GetParam()];
+  const Rain low = RainOn(1), high = RainOn(12);
+  EXPECT_LT(low.passed, kShots * 0.8f);
+  if (id != "barrier") {
+    EXPECT_LT(high.passed, low.passed);
+  }
+  EXPECT_EQ(low.frozen, id == "frost" ? kShots - low.passed : 0);
+  EXPECT_EQ(low.reflected, id == "mirror" ? kShots - low.passed : 0);
+  EXPECT_EQ(Player::lifeProtect, id == "barrier");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryShield, testing::Range(0, ship_change::kCompanionKinds),
+                         [](const auto& row) { return kShields[row.param]; });
+
+TEST_F(CompanionTest, OneShieldIsUpAndOnlyWhileItIsMounted) {
+  FlyUnarmed();
+  const Ref<Shield> first = Raise("nova"), second = Raise("bulwark", 12);
+  Frames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Shield::ActiveShield, second);
+  EXPECT_FLOAT_EQ(second->LifeTime, gameSkills::Instance->actual_Shield_ActiveTime + 1.1f);
+
+  Player::CurrentShip->actualShield = 3;
+  Frames(1);
+  EXPECT_FALSE(second);
+}
+
+TEST_F(CompanionTest, AnEarlierProtectionDoesNotEndTheBarriers) {
+  Fly().ActivateLifeProtection();
+  Raise("barrier");
+  Play(Player::lifeProtectionTime + 1);
+  EXPECT_TRUE(Player::lifeProtect);
+}
+
+TEST_F(CompanionTest, AFrozenShotThawsWhereItStood) {
+  FlyUnarmed();
+  Raise("frost");
+  const Ref<BulletEnemy> shot = DropShot({0.5f, -2});
+  Play(0.5f);
+  ASSERT_TRUE(shot->IsFrozen);
+  const Vec3 held_at = shot->object().position();
+  for (int i = 0; i < 120 && shot->IsFrozen; ++i) Frames(1);
+  EXPECT_FALSE(shot->IsFrozen);
+  EXPECT_EQ(shot->object().position(), held_at);
+}
+
+TEST_F(CompanionTest, TheZapperSparesAShotThatWasReusedOutOfRange) {
+  FlyUnarmed();
+  Raise("purge");
+  Frames(2);
+  const Ref<BulletEnemy> shot = DropShot({0.5f, -2.5f}, 0.1f), other = DropShot({-0.5f, -2.5f}, 0.1f);
+  Frames(3);
+  Pool::Return(shot->object());
+  ASSERT_EQ(DropShot({0, 4}, 0.1f), shot);
+  Play(1);
+  EXPECT_TRUE(shot->object().active_self());
+  EXPECT_FALSE(other->object().active_self());
+}
+
+TEST_F(CompanionTest, ChainsWithNoSpacingGetNoLinks) {
+  FlyUnarmed();
+  AddTemplate("slack", "{from: shields/kinds/rotor, Shield8: {linkDistance: 0}}");
+  Raise(LoadTemplate("slack"));
+  Play(0.5f);
+  EXPECT_TRUE(Find("Head0"));
+  EXPECT_FALSE(Find("Link(Clone)"));
+}
+
+}  // namespace
+
+}  // namespace voidlark
