@@ -141,12 +141,12 @@ void shipData::Wear(int skin_line, int skin_level) {
 }
 
 void shipData::OnEnable() {
-  ActiveShip = this;
   if (isShield) {
     isBuy = false;
     Enable();
   }
   if (!IsShip()) return;
+  ActiveShip = this;
   if (actualShield == -1) Shield::DisableActive();
   // A body that is shown again wears the skin in play, whichever was made last.
   if (ActiveSkin) Skin::ActiveSkin = ActiveSkin;

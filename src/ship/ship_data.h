@@ -20,7 +20,7 @@ class shipData : public Component, public IWeaponLevelSource {
  public:
   static void Describe(Type<shipData>& type);
 
-  /// The record enabled last.
+  /// The ship's record enabled last; a drone or a shield does not displace it.
   static inline Ref<shipData> ActiveShip;
 
   // What it is
