@@ -1,6 +1,7 @@
 #include "enemies/shots/bullet_enemy.h"
 #include "platform/core/random.h"
 #include "platform/scene/pool.h"
+#include "play/pickups/move_item.h"
 #include "ship/drones/drone.h"
 #include "ship/projectiles/bullet_behavior.h"
 #include "ship/shields/shield.h"
@@ -193,11 +194,20 @@ TEST_F(CompanionTest, OneShieldIsUpAndOnlyWhileItIsMounted) {
   EXPECT_FALSE(second);
 }
 
-TEST_F(CompanionTest, AnEarlierProtectionDoesNotEndTheBarriers) {
-  Fly().ActivateLifeProtection();
-  Raise("barrier");
+TEST_F(CompanionTest, TheBarrierProtectsWhileItIsUpAndLetsPickupsIn) {
+  Player& ship = Fly();
+  ship.ActivateLifeProtection();
+  const Ref<Shield> barrier = Raise("barrier");
   Play(Player::lifeProtectionTime + 1);
   EXPECT_TRUE(Player::lifeProtect);
+
+  MoveItem::Release(LoadTemplate("pickups/drone"), ship.object().position(), ship.object().position());
+  Frames(3);
+  EXPECT_EQ(Drone::ActiveDrones.size(), 1u);
+
+  barrier->Disable();
+  Play(1.1f);
+  EXPECT_FALSE(Player::lifeProtect);
 }
 
 TEST_F(CompanionTest, AFrozenShotThawsWhereItStood) {

@@ -12,6 +12,7 @@ namespace voidlark {
 
 namespace {
 
+constexpr float kGraceSeconds = 1;
 constexpr float kFoldSeconds = 0.25f;
 
 }  // namespace
@@ -22,6 +23,11 @@ void AbsorbingShield::Describe(Type<AbsorbingShield>& type) {
 }
 
 void Shield1::AfterEnabled() { Player::instance->ShieldLifeProtection(LifeTimeLeft); }
+
+/// Taken down early, it must not leave the ship untouchable, by pickups too, for the rest of its time.
+void Shield1::AfterDisabled() {
+  if (LifeTimeLeft > kGraceSeconds && IsValidGameState()) Player::instance->ShieldLifeProtection(kGraceSeconds);
+}
 
 void Shield7::Describe(Type<Shield7>& type) {
   type.Extends<AbsorbingShield>();

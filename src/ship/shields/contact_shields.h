@@ -23,6 +23,7 @@ class Shield1 : public AbsorbingShield {
 
  private:
   void AfterEnabled() override;
+  void AfterDisabled() override;
 };
 
 /// A wall in front, which grows with each level.
