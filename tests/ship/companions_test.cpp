@@ -25,6 +25,9 @@ class CompanionTest : public ShipTest {
     ship.object().SetPosition(Vec2(0, -3));
     ship.hideActualShip();
     ship.SetTouchable(false);
+    for (const Ref<BulletBehavior>& shot : FindAllOfType<BulletBehavior>()) Pool::Return(shot->object());
+    // Enemy shots stand still in the menus.
+    SetGameState(GameState::AdventureScene);
     return ship;
   }
 

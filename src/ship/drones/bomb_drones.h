@@ -1,4 +1,5 @@
-// The drones that launch cluster bombs. "Explosion" is about a bomb's fragments; the bomb itself deals the record's damage.
+// The drones that launch cluster bombs. "Explosion" is about a bomb's fragments; the bomb itself deals the record's
+// damage.
 #pragma once
 
 #include "ship/drones/drone.h"

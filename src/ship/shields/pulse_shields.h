@@ -1,4 +1,5 @@
-// The shields that act through short-lived pulses and beams. These stay where they were made, and may outlive the shield.
+// The shields that act through short-lived pulses and beams. These stay where they were made, and may outlive the
+// shield.
 #pragma once
 
 #include "ship/shields/shield.h"

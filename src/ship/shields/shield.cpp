@@ -44,7 +44,8 @@ void Shield::Finish() {
 void Shield::Follow(Vec3 ship) {
   const int mounted = Player::CurrentShip ? Player::CurrentShip->actualShield : -1;
   if (!InSurvival() && mounted != Data().shipID) {
-    Log::Info("Shieldpara! actual ship value:{} Data.ShipID:{} Shield name:{}", mounted, Data().shipID, object().name());
+    Log::Info("Shieldpara! actual ship value:{} Data.ShipID:{} Shield name:{}", mounted, Data().shipID,
+              object().name());
     return Disable();
   }
   object().SetPosition(ship + Vec3(0, 0, 1));

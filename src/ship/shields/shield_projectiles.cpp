@@ -91,9 +91,7 @@ void ShieldBomb::OnHit(EnemyProjectile& shot) {
   Pool::Return(object());
 }
 
-void ShieldBeam::Describe(Type<ShieldBeam>& type) {
-  type.Field("scaledObject", &ShieldBeam::scaledObject).Required();
-}
+void ShieldBeam::Describe(Type<ShieldBeam>& type) { type.Field("scaledObject", &ShieldBeam::scaledObject).Required(); }
 
 void ShieldBeam::Initialize(Ref<SceneObject> from, Vec2 to, float seconds) {
   caster = from;
