@@ -3,8 +3,10 @@
 #include "ads/register.h"
 #include "app/profile_notices.h"
 #include "enemies/bosses/register.h"
+#include "economy/locks/register.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
+#include "garage/register.h"
 #include "menus/components.h"
 #include "modes/results/register.h"
 #include "online/register.h"
@@ -20,6 +22,8 @@ void RegisterGameComponents(Registry& registry) {
   RegisterFoundationComponents(registry);
   RegisterEnemyComponents(registry);
   RegisterBosses(registry);
+  RegisterGarage(registry);
+  RegisterLocks(registry);
   RegisterMenusComponents(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);

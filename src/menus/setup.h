@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/locks/menu_blinkers.h"
 #include "economy/reward_entry.h"
 #include "foundation/balances.h"
 #include "foundation/cheats.h"
 #include "foundation/scene_loader.h"
-#include "menus/navigation/menu_back_navigation.h"
 #include "online/clock/server_clock.h"
 
 namespace voidlark {
@@ -20,7 +20,7 @@ class Toggle;
 /// The controller of the main menu, which lives on through the map scenes. Its windows and the ways between
 /// them are in navigation/; each other concern has its own `setup_*.cpp`.
 /// Code that only needs a balance, the clock or the loader includes that base class instead.
-class setup : public MenuBackNavigation, public Balances, public GodMode, public SceneLoader, public ServerClock {
+class setup : public MenuBlinkers, public Balances, public GodMode, public SceneLoader, public ServerClock {
  public:
   /// Published when it starts.
   static inline Ref<setup> instance;
@@ -33,7 +33,9 @@ class setup : public MenuBackNavigation, public Balances, public GodMode, public
   static inline std::vector<RewardEntry> actualEndlessModeReward, actualQuickBattleReward;
   /// A daily reward is due, which outranks any menu command.
   static inline bool newDay = false;
+  /// The action of an unlock window that is yet to be carried out, and whether it must first leave the level.
   static inline std::string lockSystemActionMessage;
+  static inline bool backMain = false;
 
   static void Describe(Type<setup>& type);
 
@@ -92,24 +94,40 @@ class setup : public MenuBackNavigation, public Balances, public GodMode, public
   void setUser();
   void loadOldMainMenu();
 
-  // TODO: the garage's pages.
-  void selectGarageShip() {}
-  void selectGarageSkin() {}
-  void selectGarageDrone() {}
-  void selectGarageShield() {}
-  void backAdventureGarage() {}
+  // garage/setup_garage.cpp
+  /// The item that `naviShip` selects.
+  int lockSystemShipCount = 0;
 
-  // TODO: the reward timers, the daily-reward watcher and the lock system.
+  void setGarageUI();
+  /// Each window restores its own selection as it opens; these settle the carousel on it and bring the header back.
+  void selectGarageShip() { ReselectGarageItem(); }
+  void selectGarageSkin() { ReselectGarageItem(); }
+  void selectGarageDrone() { ReselectGarageItem(); }
+  void selectGarageShield() { ReselectGarageItem(); }
+  void naviShip();
+  void backAdventureGarage();
+  void OnClick_tryShip();
+  void OnClickTryDrone();
+  void OnClickTryShield();
+  static void deleteGarageTryShipSkin();
+
+  // economy/locks/setup_guidance.cpp
+  /// Leads to the feature that `lockSystemActionMessage` names.
+  void chkLockSystemActionMessage();
+
+  // TODO: the reward timers and the daily-reward watcher.
   /// A pass of `Update_` is under way.
   bool isTimer = false;
   Routine Update_() { co_return; }
   void WaitToCollectRoutine() {}
-  void chkLockSystemActionMessage() {}
   /// The lucky wheel's button, its countdown and its "free" label; a map hands over its own.
   Ref<SceneObject> spinnerButon;
   Ref<Text> timerPrint, freePrint;
 
  private:
+  /// Values of `menuMessage`.
+  enum OpenedScreen { kNoneOpened, kGarageOpened, kGameMenuOpened, kBossMenuOpened, kPvpOpened, kSurvivalOpened = 100 };
+
   void Awake() override { menu_ = this; }
   void OnEnable() override;
   void Start() override;
@@ -135,6 +153,10 @@ class setup : public MenuBackNavigation, public Balances, public GodMode, public
   void CloseGarageWindows();
   void OpenGaragePage(Ref<SceneObject> window, GameState state, GameState back_to, void (setup::*select)());
   void OpenShipOrSkinPage();
+  void ReselectGarageItem();
+  void StartTrial(const char* scene, GameState state);
+  void GuideToLootBoxes();
+  void GuideToGarage(const std::string& message);
 
   void AttachGodModeToggles();
   void changeUserPrefs();

@@ -5,12 +5,6 @@
 #include "menus/setup.h"
 
 namespace voidlark {
-namespace {
-
-/// Values of `setup::menuMessage`.
-enum OpenedScreen { kNoScreen, kGarage, kGameMenu, kBossMenu, kPvpMatch, kSurvivalPanel = 100 };
-
-}  // namespace
 
 void setup::messageChk() {
   using namespace MenuMessage;
@@ -27,7 +21,7 @@ void setup::messageChk() {
     SetActiveIfPresent(mainMenuWin, true);
     SetGameState(QuickBattleMenu, GameMenu);
     setQuickBattleState();
-    menuMessage = kGameMenu;
+    menuMessage = kGameMenuOpened;
   } else if (command == kStartEndlessMode) {
     SetGameState(endlessModeMenu, endlessModeMenu);
   } else if (command == kAdventure) {
@@ -38,9 +32,9 @@ void setup::messageChk() {
     SetActiveIfPresent(mainMenuWin, true);
     SetGameState(BossMenu, HomeScene);
     setBoss_gameState();
-    menuMessage = kBossMenu;
+    menuMessage = kBossMenuOpened;
   } else if (command == kStartSurvival) {
-    menuMessage = kSurvivalPanel;
+    menuMessage = kSurvivalOpened;
     isStartSurvival = true;
     StartRoutine(ForceOpenSurvivalDailyGamePanel());
   } else if (command == kStartGiantBossMenu) {
@@ -52,7 +46,7 @@ void setup::messageChk() {
     SetActiveIfPresent(mainMenuCanvas, false);
     SetGameState(PvP, HomeScene);
     setMulti_gameState();
-    menuMessage = kPvpMatch;
+    menuMessage = kPvpOpened;
   } else if (command == kPvpMenu) {
     Log::Info("*** game-back pvp menu");
     disableAllMainTextureRender();
@@ -61,14 +55,14 @@ void setup::messageChk() {
     SetActiveIfPresent(pvpMenu, false);
     CloseGarageWindows();
     setPVPMenu();
-    menuMessage = kNoScreen;
+    menuMessage = kNoneOpened;
   } else if (command == kStartGameMenu) {
     CloseGarageWindows();
     SetActiveIfPresent(mainMenuWin, true);
     SetGameState(GameMenu, HomeScene);
     SetActiveIfPresent(gameCanvas, false);
     Invoke(&setup::setGameMenuState, 0.5f);
-    menuMessage = kGameMenu;
+    menuMessage = kGameMenuOpened;
   } else if (command == kStartGarage) {
     OpenShipOrSkinPage();
   } else if (command == kStartDroneGarage) {
@@ -110,7 +104,7 @@ void setup::OpenGaragePage(Ref<SceneObject> window, GameState state, GameState b
   SetGameState(state, back_to);
   Invoke(select, 0.2f);
   Log::Info("### select garage");
-  menuMessage = kGarage;
+  menuMessage = kGarageOpened;
   SetActiveIfPresent(textureRenderGarageFX, true);
 }
 

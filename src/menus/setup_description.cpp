@@ -9,7 +9,7 @@
 namespace voidlark {
 
 void setup::Describe(Type<setup>& type) {
-  type.Extends<MenuBackNavigation>();
+  type.Extends<MenuBlinkers>();
   type.Field("profControl", &setup::profControl);
   type.Field("profileBackImage", &setup::profileBackImage);
   type.Field("playerStars", &setup::playerStars);
@@ -31,6 +31,8 @@ void setup::Describe(Type<setup>& type) {
   type.Method("OnClick_quickBattle", &setup::OnClick_quickBattle);
   type.Method("OnClick_powerTest", &setup::OnClick_powerTest);
   type.Method("setEndlessModeGarage", &setup::setEndlessModeGarage);
+  type.Method("setGarageUI", &setup::setGarageUI);
+  type.Method("OnClick_tryShip", &setup::OnClick_tryShip);
   type.Method("setPvpgarage", &setup::setPvpgarage);
   type.Method("delTextureRenders", &setup::delTextureRenders);
   type.Method("delMainTextureRenders", &setup::delMainTextureRenders);

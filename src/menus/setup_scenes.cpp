@@ -5,6 +5,7 @@
 #include "foundation/scene_names.h"
 #include "foundation/timer.h"
 #include "menus/setup.h"
+#include "modes/results/victory.h"
 #include "platform/scene/scenes.h"
 
 namespace voidlark {
@@ -122,7 +123,7 @@ void setup::loadNewMenu() {
 }
 
 void setup::backMainMenu() {
-  // TODO: show the victory screen's own loading screen too, once there is one.
+  if (Victory::instance) Victory::instance->ShowLoadingScreen();
   Invoke(&setup::waitedMainMenuLoading, 1);
   showLoadingScreen();
 }

@@ -17,7 +17,7 @@ struct currency {
   bool shieldCard = false;
   int price = 0;
   int coinPrice = 0;
-  /// Battles that must be finished with the item before the step opens.
+  /// The adventure level that opens the step, as the lock system last wrote it; 0 if it is open.
   int finishedLevel = 0;
 };
 

@@ -69,7 +69,7 @@ class shipData : public Component, public IWeaponLevelSource {
   int shipStage = -1;
   int actualShield = -1;
   int shipSkin = 0;
-  /// Battles finished with it.
+  /// The adventure level that puts it on sale; the lock system writes it.
   int finishedLevel = 0;
   /// It has not been loaded yet.
   bool firstCheck = true;

@@ -48,6 +48,7 @@ class ResultScreen : public Component {
 
   void setPanels(bool value);
   void loadActualScene();
+  void ShowLoadingScreen() { SetActiveIfPresent(loadingScreen, true); }
 
  protected:
   enum class Pickups { Show, ShowAndPay };
@@ -75,7 +76,6 @@ class ResultScreen : public Component {
   /// Empty for a number of stars that no level has.
   Ref<SceneObject> RevealStars(int stars, float seconds_apart);
 
-  void ShowLoadingScreen() { SetActiveIfPresent(loadingScreen, true); }
   /// True the first time only, so that a double tap neither pays twice nor takes two ways out.
   bool BeginLeaving() { return !std::exchange(leaving_, true); }
 

@@ -105,7 +105,7 @@ void Victory::ShowInterstitial() {
 void Victory::wheelBackMenu() {
   ShowInterstitial();
   const Ref<globalLockSystem> locks = globalLockSystem::instance;
-  if (GameStateIs(GameState::AdventureScene, GameState::PvP) && locks && locks->chkAction()) return;
+  if (GameStateIs(GameState::AdventureScene) && locks && locks->chkAction()) return;
   victoryBackMenu();
 }
 
