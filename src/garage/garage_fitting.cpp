@@ -26,7 +26,9 @@ void TakeShieldOff(const shipData& ship) {
 
 }  // namespace
 
-int garageSetup::getSkin() const { return Prefs::GetInt(ship_keys::SelectedSkin(shipsData.at(isSkin ? 0 : selectShip)->shipName)); }
+int garageSetup::getSkin() const {
+  return Prefs::GetInt(ship_keys::SelectedSkin(shipsData.at(isSkin ? 0 : selectShip)->shipName));
+}
 
 void garageSetup::setSkin() {
   if (!SkinAt(shipSkin).garageSkinSetup.isBuy) return;

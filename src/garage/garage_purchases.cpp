@@ -19,7 +19,8 @@ constexpr int kDeveloperStock = 1000;
 void ExplainShortage(const Offer& offer) {
   if (!offer.open() || !globalLockSystem::instance) return;
   for (const Amount& amount : offer.cost) {
-    if (!amount.in_stock()) globalLockSystem::instance->missingResources(amount.title(), static_cast<int>(amount.resource));
+    if (!amount.in_stock())
+      globalLockSystem::instance->missingResources(amount.title(), static_cast<int>(amount.resource));
   }
 }
 

@@ -41,7 +41,10 @@ void garageSetup::RefreshView() {
   printShipName->text = Item().shipName;
   if (shipCount) shipCount->text = std::to_string(selectShip + 1);
 
-  const Amount special{isDrone ? Resource::DroneCards : isShield ? Resource::ShieldCards : Resource::Gems, 0, Item().shipID};
+  const Amount special{isDrone    ? Resource::DroneCards
+                       : isShield ? Resource::ShieldCards
+                                  : Resource::Gems,
+                       0, Item().shipID};
   playerGem->text = std::to_string(Balances::Of(special.key()));
   playerGemIcon->image = Picture::Named(special.icon());
 
@@ -55,7 +58,9 @@ void garageSetup::RefreshView() {
 
 void garageSetup::ShowModel() {
   Ref<SceneObject>& model = shipsClone.at(selectShip);
-  if (!model) model = Instantiate(ships[selectShip], {.parent = parentShip, .local_position = ships[selectShip]->local_position()});
+  if (!model)
+    model =
+        Instantiate(ships[selectShip], {.parent = parentShip, .local_position = ships[selectShip]->local_position()});
   for (const Ref<SceneObject>& each : shipsClone) SetActiveIfPresent(each, each == model);
   if (!ListsShips()) return;
   const int worn = std::clamp(getSkin(), 0, model->child_count() - 1);
@@ -65,7 +70,8 @@ void garageSetup::ShowModel() {
 void garageSetup::ShowOwnership() {
   const bool owned = Item().isBuy;
   const Offer offer = ItemOffer(Item());
-  for (const Ref<SceneObject>& part : {shipPropertiesPanel, skinAddIcon, shieldAddIcon}) SetActiveIfPresent(part, owned);
+  for (const Ref<SceneObject>& part : {shipPropertiesPanel, skinAddIcon, shieldAddIcon})
+    SetActiveIfPresent(part, owned);
   lockIcon->SetActive(!owned);
   buyShipPanel->SetActive(offer.open());
   buyShipButton->Show(offer);

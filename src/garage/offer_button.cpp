@@ -16,6 +16,8 @@ constexpr Color kTooDear{1, 0.56f, 0.52f, 1};
 
 void OfferButton::Describe(Type<OfferButton>& type) {
   type.Field("button", &OfferButton::button).Required();
+  type.Field("buttonImage_true", &OfferButton::buttonImage_true).Required();
+  type.Field("buttonImage_false", &OfferButton::buttonImage_false).Required();
   type.Field("blocker", &OfferButton::blocker).Required();
   type.Field("amounts", &OfferButton::amounts).Required();
   type.Field("gate", &OfferButton::gate).Required();
@@ -27,7 +29,8 @@ void OfferButton::Describe(Type<OfferButton>& type) {
 
 void OfferButton::Show(const Offer& offer) {
   button->object().SetActive(!offer.sold_out);
-  button->interactable = offer.available();
+  button->SetEnabled(offer.available());
+  button->GetComponent<Image>()->image = offer.available() ? buttonImage_true : buttonImage_false;
   blocker->SetActive(!offer.sold_out && !offer.available());
   levelmaxText->object().SetActive(offer.sold_out);
   gate->SetActive(offer.gate != 0);

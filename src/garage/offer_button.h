@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/picture.h"
 #include "platform/scene/component.h"
 
 namespace voidlark {
@@ -18,6 +19,8 @@ class OfferButton : public Component {
   static void Describe(Type<OfferButton>& type);
 
   Ref<Button> button;
+  /// Its face while the offer is available, and while it is not.
+  Picture buttonImage_true, buttonImage_false;
   Ref<SceneObject> blocker;
   /// One for each amount of the price, with an image and a text among its children.
   std::vector<Ref<SceneObject>> amounts;

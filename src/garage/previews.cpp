@@ -20,7 +20,9 @@ void getSkinIcons::Describe(Type<getSkinIcons>& type) {
 
 int getSkinIcons::SkinIndex() const { return Prefs::GetInt(ship_keys::SelectedSkin(shipData->shipName)); }
 
-void getSkinIcons::OnEnable() { changeIcon->image = ships.at(std::clamp(SkinIndex(), 0, static_cast<int>(ships.size()) - 1)); }
+void getSkinIcons::OnEnable() {
+  changeIcon->image = ships.at(std::clamp(SkinIndex(), 0, static_cast<int>(ships.size()) - 1));
+}
 
 void GunShot_ship2_Menu::Describe(Type<GunShot_ship2_Menu>& type) {
   type.Field("bullet", &GunShot_ship2_Menu::bullet).Required();

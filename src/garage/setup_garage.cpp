@@ -74,7 +74,8 @@ void setup::StartTrial(const char* scene, GameState state) {
   Hide(textureRenderGarageFX, fakeBackShipkButton, backGarageToAdventureButton, backGarageToEndlessModeButton,
        backGarageToPvpButton);
   delTextureRenders();
-  Timer::Invoke(this, [=] { StartMode(scene, state); }, kCoverSeconds, true);
+  Timer::Invoke(
+      this, [=] { StartMode(scene, state); }, kCoverSeconds, true);
 }
 
 }  // namespace voidlark

@@ -48,8 +48,8 @@ struct lockedItem {
   void WriteGarageGates(int completed, bool enabled) const;
 };
 
-/// Moves its object onto another as the scene loads, so that overlays and markers can be authored with the locks and yet lie
-/// on buttons of any screen.
+/// Moves its object onto another as the scene loads, so that overlays and markers can be authored with the locks and
+/// yet lie on buttons of any screen.
 class AttachTo : public Component {
  public:
   static void Describe(Type<AttachTo>& type) { type.Field("target", &AttachTo::target).Required(); }

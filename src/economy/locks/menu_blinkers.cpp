@@ -53,7 +53,8 @@ void MenuBlinkers::setBlinkingActive(bool active) {
 }
 
 void MenuBlinkers::survivalButtonBlinking() {
-  Blink(&MenuBlinkers::survivalButtonBlinking, blinkingSurvivalIcon, GameStateIs(GameMenu) && PreGameStateIs(HomeScene), HomeScene);
+  Blink(&MenuBlinkers::survivalButtonBlinking, blinkingSurvivalIcon, GameStateIs(GameMenu) && PreGameStateIs(HomeScene),
+        HomeScene);
 }
 
 void MenuBlinkers::lootUIButtonBlinking() {

@@ -16,8 +16,8 @@ namespace {
 using namespace skill_keys;
 
 constexpr gameSkillsController::Twelve<std::string_view> kSkillKeys{
-    kBossShotDelay, kBossBulletSpeed, kShieldTime, kPlayerDamage, kGemChance, kSuperTime,
-    kBombDamage, kDroneLife, kDroneDropRate, kEnemyBulletRate, kEnemyBulletSpeed, kEnemySpeed};
+    kBossShotDelay, kBossBulletSpeed, kShieldTime,    kPlayerDamage,    kGemChance,        kSuperTime,
+    kBombDamage,    kDroneLife,       kDroneDropRate, kEnemyBulletRate, kEnemyBulletSpeed, kEnemySpeed};
 constexpr int kTopIndex = gameSkills::kLevelCount - 1;
 
 constexpr std::string_view kSpinCountKey = "SkillSpinCount";
@@ -80,7 +80,9 @@ void gameSkillsController::OnEnable() {
   setSkill(0);
 }
 
-void gameSkillsController::Update() { spinButton->interactable = !wheel->spinning() && Balances::Coins() >= SpinPrice(); }
+void gameSkillsController::Update() {
+  spinButton->interactable = !wheel->spinning() && Balances::Coins() >= SpinPrice();
+}
 
 void gameSkillsController::OnDisable() {
   instance = nullptr;

@@ -23,8 +23,9 @@ Prize PrizeOf(int slot) {
     std::string_view key;
     int amount;
     const char* result_item;
-  } others[] = {{keys::kExtraLifeStock, 1, "b_life"}, {keys::kBombStock, 1, "b_bomb"}, {keys::kCoins, 5000, "coin5000"},
-                {keys::kRetarderStock, 1, "b_retarder"}, {keys::kCoins, 1000, "coin1000"}, {keys::kDiamonds, 1, "diamond1"}};
+  } others[] = {{keys::kExtraLifeStock, 1, "b_life"}, {keys::kBombStock, 1, "b_bomb"},
+                {keys::kCoins, 5000, "coin5000"},     {keys::kRetarderStock, 1, "b_retarder"},
+                {keys::kCoins, 1000, "coin1000"},     {keys::kDiamonds, 1, "diamond1"}};
   const auto& [key, amount, result_item] = others[slot / 2];
   return {std::string(key), amount, result_item};
 }

@@ -210,7 +210,11 @@ void MenuScreens::setAdventure_gameState() {
 }
 
 void MenuScreens::initAdventureMenu() {
-  for (const Ref<SceneObject>& object : changeAdventureMenu) Destroy(object, 0.02f);
+  for (const Ref<SceneObject>& object : changeAdventureMenu) {
+    // A map that loads at once would otherwise wake them again, along with the root.
+    Hide(object);
+    Destroy(object, 0.02f);
+  }
   if (mainMenu) KeepAcrossLoads(*mainMenu);
 }
 
