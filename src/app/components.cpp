@@ -2,8 +2,8 @@
 
 #include "ads/register.h"
 #include "app/profile_notices.h"
-#include "enemies/bosses/register.h"
 #include "economy/locks/register.h"
+#include "enemies/bosses/register.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
 #include "garage/register.h"
