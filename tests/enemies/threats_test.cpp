@@ -144,7 +144,7 @@ TEST_F(ThreatsTest, AShieldStopsBulletsWhileItIsUpAndSurvivesAZeroTime) {
   ASSERT_TRUE(PlayUntil([&] { return !up(); }, 5));
   ASSERT_TRUE(PlayUntil(up, 3));
   MoveShip({0, -3});
-  Skin::ActiveSkin->UpdateWeapons();
+  Skin::ActiveSkin->ResetWeapons();
   ASSERT_TRUE(PlayUntil([&] { return !up(); }, 5));
   EXPECT_EQ(hermit->Heath, 1000);
 
