@@ -46,7 +46,7 @@ void SpawnGameItem::Describe(Type<SpawnGameItem>& type) {
 
 void SpawnGameItem::OnLoaded() {
   if (randomSpawnPosition && customSpawnPosition)
-    throw std::runtime_error("randomSpawnPosition and customSpawnPosition exclude each other");
+    throw std::runtime_error("hibás SPAWNPOint BEÁÁLÍTÁS, CSAK EGYIK LEHETSÉGES: choose a random or a custom position");
   if (customSpawnPosition && !customSpawnPos) throw std::runtime_error("customSpawnPosition needs a customSpawnPos");
 }
 

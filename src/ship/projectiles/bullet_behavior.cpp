@@ -97,7 +97,7 @@ void BulletBehavior::FixedUpdate() {
 
 void BulletBehavior::OnTriggerEnter(Collider& other) {
   SceneObject& touched = other.object();
-  if (touched.HasTag("enemyShield")) return Destroy(object(), 0.01f);
+  if (touched.HasTag("enemyShield")) return ReturnToPool();  // At once, or it would reach what is inside.
   if (const Ref<MoveEnemy> enemy = enemyHit ? touched.GetComponent<MoveEnemy>() : nullptr) return HitEnemy(*enemy);
 
   if (!enemy_bullet_hit || !touched.GetComponent<EnemyProjectile>()) return;
