@@ -29,6 +29,7 @@ constexpr float kNoticedSwerve = 1.5f;
 
 /// Low, to see things coming, but with room to back away.
 constexpr float kHomeY = -3.1f;
+constexpr float kBehindY = 2.5f;
 /// It heads for a falling pickup once that is this low, and waits for it no higher than that.
 constexpr float kNoticeY = -0.5f, kReachY = -2.6f;
 constexpr float kShotSpeed = 12;
@@ -133,6 +134,9 @@ std::optional<Vec2> CatchPoint(const Situation& situation) {
 
 /// Below where the handiest enemy will be when a shot gets there.
 Vec2 FiringPoint(const Situation& situation) {
+  // Driven up behind a formation, it goes back down along a side.
+  if (situation.ship.y > kBehindY)
+    return {situation.ship.x < 0 ? situation.field.min.x : situation.field.max.x, kHomeY};
   Vec2 best{0, kHomeY};
   float least_effort = std::numeric_limits<float>::max();
   for (const Sighting& enemy : situation.sightings) {
