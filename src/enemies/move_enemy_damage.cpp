@@ -34,6 +34,7 @@ constexpr float kFragmentReach = 7;
 void MoveEnemy::Damage(float damage, bool animate) {
   Heath -= damage;
   if (isBoss) giantBossHealth += damage;
+  ReportBossHealth();  // Beams and blasts hurt without a contact.
   ShowHit(animate);
   if (Heath < 1) Die();
   OnDamage(this);

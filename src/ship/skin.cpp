@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "platform/storage/prefs.h"
+#include "play/game_manager_behavior.h"
 #include "ship/player.h"
 #include "ship/ship_data.h"
 #include "ship/weapons/weapon.h"
@@ -88,6 +89,8 @@ void Skin::MountStage(int stage) {
 
 void Skin::AddWeapon(Ref<Weapon> original, LevelFeed level_source, Vec3 offset, bool allowMultipliers) {
   if (!original) return Log::Error("Error! Hiányzó weapon Prefab!");
+  // The victory has taken the weapons away, and the stage cycle, which runs on, must not bring them back.
+  if (GameManagerBehavior::Instance && GameManagerBehavior::Instance->playerWin) return;
   const Ref<Weapon> weapon = Instantiate(original, {.parent = object().parent()});
   currentWeapons.push_back(weapon);
   if (!allowMultipliers) return weapon->Initialize(offset, level_source, 1, 1, 1, 1);

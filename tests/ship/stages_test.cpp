@@ -1,9 +1,12 @@
+#include "enemies/shots/bullet_enemy.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
+#include "play/pickups/move_item.h"
 #include "ship/game_skills.h"
 #include "ship/ship_data.h"
 #include "ship/ship_keys.h"
 #include "ship/skin.h"
+#include "ship/weapons/weapon.h"
 #include "support/arena_test.h"
 
 namespace voidlark {
@@ -46,6 +49,21 @@ TEST_F(StageTest, RunsAndRechargesInTurn) {
   Time::SetScale(0.1f);
   Play(3);
   EXPECT_EQ(Reading(), "0%");
+
+  Time::SetScale(1);
+  level().playerWin = true;
+  Play(2.5f);
+  EXPECT_EQ(Guns(), 0);
+}
+
+TEST_F(StageTest, APickupCutsTheWaitShort) {
+  shipData& swift = Board(kSwift, 0, 1, 30);
+  Play(1.5f);
+  ASSERT_FALSE(swift.IsStageActive());
+  MoveItem::Release(LoadTemplate("pickups/stage"), ship().object().position(), {0, -10, 0});
+  Play(0.5f);
+  EXPECT_EQ(Guns(), 2);
+  EXPECT_THAT(Reading(), testing::EndsWith("%"));
 }
 
 TEST_F(StageTest, AStageThatDoesNotExistNeverRuns) {
@@ -90,6 +108,15 @@ TEST_F(StageTest, OrbitersComeWithTheStageAndNotAfterIt) {
   falcon.ActivateStage();
   Play(0.6f);
   EXPECT_TRUE(Find("Orbiter"));
+}
+
+TEST_F(StageTest, FlakAndInterceptorsShootDownEnemyFire) {
+  for (const std::string gun : {"flak", "interceptors"}) {
+    Skin::ActiveSkin->RemoveWeapons();
+    Skin::ActiveSkin->AddWeapon(LoadTemplate("ship/guns/" + gun)->GetComponent<Weapon>(), {.fixed = 16}, {});
+    const Ref<BulletEnemy> shot = BulletEnemy::Fire(LoadTemplate("@SHOT"), {0, -2, 0}, {0, -9, 0}, 0.1f);
+    EXPECT_TRUE(PlayUntil([&] { return !shot || !shot->object().active_self(); }, 3)) << gun;
+  }
 }
 
 TEST_F(StageTest, TheTrialButtonWalksThroughTheStages) {

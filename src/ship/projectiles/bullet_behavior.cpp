@@ -119,7 +119,8 @@ void BulletBehavior::HitEnemy(MoveEnemy& enemy) {
   if (is_Laser) Burn(enemy);
   Strike(enemy, damage, bossDamage, !boss);
   if (boss) {
-    if (HealthBar::instance) HealthBar::instance->currentHealth -= bossDamage;
+    // The boss itself has told the bar already; a part of it has not.
+    if (HealthBar::instance && !enemy.isBoss && !enemy.realyBoss) HealthBar::instance->currentHealth -= bossDamage;
     if (enemy.Heath < 1) FinishBoss(enemy);
   }
   if (boss || !penetrate) ReturnToPool();

@@ -18,6 +18,7 @@ void PlayerLaserWeapon::Describe(Type<PlayerLaserWeapon>& type) {
 }
 
 void PlayerLaserWeapon::OnUpdate() {
+  if (shootSoundSource) shootSoundSource->mute = Time::scale() == 0;  // Or it would hum through the pause.
   if (State() != WeaponState::Normal) return;
   const std::vector<Caster>& casters = Pattern()->Casters();
   if (lasers.size() != casters.size()) BuildLasers(casters.size());
