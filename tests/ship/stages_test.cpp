@@ -114,7 +114,7 @@ TEST_F(StageTest, FlakAndInterceptorsShootDownEnemyFire) {
   for (const std::string gun : {"flak", "interceptors"}) {
     Skin::ActiveSkin->RemoveWeapons();
     Skin::ActiveSkin->AddWeapon(LoadTemplate("ship/guns/" + gun)->GetComponent<Weapon>(), {.fixed = 16}, {});
-    const Ref<BulletEnemy> shot = BulletEnemy::Fire(LoadTemplate("@SHOT"), {0, -2, 0}, {0, -9, 0}, 0.1f);
+    const Ref<BulletEnemy> shot = BulletEnemy::Fire(LoadTemplate("enemies/shots/orb"), {0, -2, 0}, {0, -9, 0}, 0.1f);
     EXPECT_TRUE(PlayUntil([&] { return !shot || !shot->object().active_self(); }, 3)) << gun;
   }
 }
