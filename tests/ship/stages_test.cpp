@@ -119,6 +119,15 @@ TEST_F(StageTest, FlakAndInterceptorsShootDownEnemyFire) {
   }
 }
 
+TEST_F(StageTest, TheGarageShowsThatAShipHasAStage) {
+  Prefs::SetInt(ship_keys::Stage("Lark"), 2);
+  SetGameState(GameState::Garage, GameState::Garage);
+  const Ref<SceneObject> skin = Instantiate(LoadTemplate("ship/skin"));
+  Play(1);
+  EXPECT_TRUE(skin->FindChild("Pods")->active_self());
+  EXPECT_EQ(skin->FindChild("Glow")->local_scale(), Vec2(1));
+}
+
 TEST_F(StageTest, TheTrialButtonWalksThroughTheStages) {
   shipData& swift = Board(kSwift, -1, 20);
   const Ref<SceneObject> label = SceneObject::Create("stageUpdate");
