@@ -115,6 +115,7 @@ TEST_F(StageTest, FlakAndInterceptorsShootDownEnemyFire) {
     Skin::ActiveSkin->RemoveWeapons();
     Skin::ActiveSkin->AddWeapon(LoadTemplate("ship/guns/" + gun)->GetComponent<Weapon>(), {.fixed = 16}, {});
     const Ref<BulletEnemy> shot = BulletEnemy::Fire(LoadTemplate("enemies/shots/orb"), {0, -2, 0}, {0, -9, 0}, 0.1f);
+    house().enemybulletList.push_back(shot->object());
     EXPECT_TRUE(PlayUntil([&] { return !shot || !shot->object().active_self(); }, 3)) << gun;
   }
 }

@@ -159,7 +159,7 @@ Ref<SceneObject> RandomBulletEnemy::GetClosestEnemyBullet(Vec3 referencePoint) {
   for (const Ref<SceneObject> bullet : enemybulletList) {
     const Vec3 offset = bullet->position() - referencePoint;
     const float squared = glm::dot(offset, offset);
-    if (squared >= best || squared > kTrackerReachSquared) continue;
+    if (squared >= best || squared > kTrackerReachSquared || !bullet->active_in_hierarchy()) continue;
     best = squared;
     closest = bullet;
   }
