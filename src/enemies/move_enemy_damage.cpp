@@ -26,6 +26,8 @@ namespace {
 constexpr float kDeadHealth = -1000;
 /// Under a beam it would otherwise stay white.
 constexpr float kFlashPause = 0.14f;
+/// A boss is large and hit all the time: at full strength it would strobe.
+constexpr float kBossFlash = 0.22f;
 /// Fragments fly at points on the lower half of a circle of this radius around the middle of the screen.
 constexpr float kFragmentReach = 7;
 
@@ -43,7 +45,7 @@ void MoveEnemy::Damage(float damage, bool animate) {
 void MoveEnemy::ShowHit(bool animate) {
   if (Time::now() >= next_flash_) {
     next_flash_ = Time::now() + kFlashPause;
-    Sprite::FlashAll(object());
+    Sprite::FlashAll(object(), isBoss ? kBossFlash : 1);
   }
   if (!animate) return;
   if (const Ref<Animator> animator = object().GetComponentInChildren<Animator>()) animator->SetTrigger("Hit");

@@ -4,6 +4,7 @@
 
 #include "bench/allocations.h"
 #include "bench/barrage.h"
+#include "bench/boss_fights.h"
 
 namespace voidlark::bench {
 namespace {
@@ -80,12 +81,16 @@ bool MeetsBudgets() {
                results.counter(c.name, "hits") / kMeasuredFrames);
   }
 
+  const BusiestFrame fight = BusiestBossFrame();
+  fmt::print("the boss fight with the most draw calls is {}\n", fight.wave);
+
   const Budget budgets[] = {
       {"a frame of 2,000 bullets against the bare array",
        results.microseconds(kBusy.name) / results.microseconds(kBare.name), 4},
       {"a frame of 8,000 bullets against 2,000", results.microseconds(kCrowded.name) / results.microseconds(kBusy.name),
        5},
       {"heap allocations in 600 steady frames", results.counter(kBusy.name, "allocations"), 0},
+      {"draw calls in the busiest boss fight", static_cast<double>(fight.draw_calls), 60},
   };
   size_t met = 0;
   for (const auto& [what, measured, limit] : budgets) {

@@ -21,17 +21,18 @@ void Sprite::Describe(Type<Sprite>& type) {
   type.Method("Flash", &Sprite::Flash);
 }
 
-void Sprite::Flash() {
+void Sprite::FlashBy(float strength) {
+  flash_strength_ = kFlashStrength * strength;
   const double now = Time::precise_unscaled_now();
   if (now - flashed_at_ >= kFlashIntervalSeconds) flashed_at_ = now;
 }
 
-void Sprite::FlashAll(const SceneObject& object) {
+void Sprite::FlashAll(const SceneObject& object, float strength) {
   for (const auto& component : object.components()) {
-    if (Sprite* sprite = ComponentCast<Sprite>(*component); sprite && !sprite->additive) sprite->Flash();
+    if (Sprite* sprite = ComponentCast<Sprite>(*component); sprite && !sprite->additive) sprite->FlashBy(strength);
   }
   for (const auto& child : object.child_list()) {
-    if (child->active_self()) FlashAll(*child);
+    if (child->active_self()) FlashAll(*child, strength);
   }
 }
 
@@ -49,7 +50,7 @@ void Sprite::Draw(Painter& painter, const Pose& pose) const {
   painter.DrawSliced(image, box, color, 1 / kPixelsPerUnit);
 
   const float flash = 1 - static_cast<float>(Time::precise_unscaled_now() - flashed_at_) / kFlashSeconds;
-  if (flash > 0 && flash <= 1) painter.DrawSilhouette(image, box, Color().WithAlpha(kFlashStrength * flash * color.a));
+  if (flash > 0 && flash <= 1) painter.DrawSilhouette(image, box, Color().WithAlpha(flash_strength_ * flash * color.a));
 }
 
 }  // namespace voidlark

@@ -16,9 +16,9 @@ class Sprite : public Renderer {
   Vec2 size;
 
   /// Turns it white for a moment, as when it is hit.
-  void Flash();
-  /// Flashes the sprites of an object and its active descendants, apart from additive ones.
-  static void FlashAll(const SceneObject& object);
+  void Flash() { FlashBy(1); }
+  /// Flashes the sprites of an object and its active descendants, apart from additive ones. `strength` is 0..1.
+  static void FlashAll(const SceneObject& object, float strength = 1);
 
   /// In world units, before the object's scale.
   Vec2 drawn_size() const;
@@ -27,7 +27,10 @@ class Sprite : public Renderer {
   Rect BoundsAt(const Pose& pose) const override { return BoundsOf(pose, drawn_size()); }
 
  private:
+  void FlashBy(float strength);
+
   double flashed_at_ = -1;
+  float flash_strength_ = 1;
 };
 
 }  // namespace voidlark

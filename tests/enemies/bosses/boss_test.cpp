@@ -1,0 +1,279 @@
+#include <bitset>
+
+#include "enemies/bosses/boss_mover.h"
+#include "enemies/bosses/boss_shot.h"
+#include "enemies/bosses/bullet_boss_control.h"
+#include "enemies/bosses/health_bar.h"
+#include "enemies/shots/bullet_enemy.h"
+#include "foundation/audio/fx_sound.h"
+#include "foundation/profile_keys.h"
+#include "platform/patterns/pattern_bullet_pool.h"
+#include "platform/patterns/pattern_shot.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/pool.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "play/waves/wave_plan.h"
+#include "ship/game_skills.h"
+#include "support/arena_test.h"
+
+namespace voidlark {
+namespace {
+
+/// Every place in the lower half of the screen where a ship that flies 3 units a second could still be alive.
+class Survivors {
+ public:
+  Survivors() { rows_.fill(Row().set()); }
+
+  /// Call every other frame.
+  void Advance(const std::vector<Rect>& dangers) {
+    const auto before = rows_;
+    for (int y = 0; y < kRows; ++y)
+      rows_[y] |= before[y] << 1 | before[y] >> 1 | before[std::max(y - 1, 0)] | before[std::min(y + 1, kRows - 1)];
+    for (const Rect& danger : dangers) {
+      const Vec2 from = (danger.min - kClearance - kCorner) / kCell, to = (danger.max + kClearance - kCorner) / kCell;
+      for (int y = std::max(CeilToInt(from.y), 0); y <= std::min(FloorToInt(to.y), kRows - 1); ++y) {
+        for (int x = std::max(CeilToInt(from.x), 0); x <= std::min(FloorToInt(to.x), kColumns - 1); ++x)
+          rows_[y][x] = false;
+      }
+    }
+  }
+  bool any() const { return std::ranges::any_of(rows_, &Row::any); }
+
+ private:
+  static constexpr int kColumns = 47, kRows = 30;
+  static constexpr float kCell = 0.1f;
+  /// Nearly twice the ship's radius.
+  static constexpr float kClearance = 0.2f;
+  static constexpr Vec2 kCorner{-2.3f, -4.3f};
+  using Row = std::bitset<kColumns>;
+
+  std::array<Row, kRows> rows_;
+};
+
+/// The ship stands at (0, -3.5), and nothing touches it.
+class BossTest : public ArenaTest {
+ protected:
+  void SetUp() override {
+    ArenaTest::SetUp();
+    MoveShip({0, -3.5f});
+    ship().GetComponent<Collider>()->SetEnabled(false);
+  }
+
+  Ref<MoveEnemy> Summon(const std::string& wave, std::string_view difficulty = "normal") {
+    wave_ = MakeWave(wave, difficulty);
+    wave_->SetActive(true);
+    EXPECT_TRUE(PlayUntil([] { return static_cast<bool>(FindWithTag("boss")); }, 2));
+    Frames(4);
+    return FindWithTag("boss")->GetComponent<MoveEnemy>();
+  }
+  /// Rustclaw's body with other moves and attacks.
+  Ref<MoveEnemy> SummonDesign(const std::string& design) {
+    Content::Get().Provide("bosses/dummy", "{row: \"$tables.bosses[0]\", " + design + "}");
+    return Summon("{boss: dummy}");
+  }
+
+  static std::vector<Rect> Dangers() {
+    std::vector<Rect> dangers;
+    for (const Ref<Collider> collider : FindAllOfType<Collider>()) {
+      const std::string_view layer = collider->object().layer().name();
+      if (collider->enabled() && (layer == "enemyBullet" || layer == "enemy")) dangers.push_back(collider->bounds());
+    }
+    return dangers;
+  }
+  static void ClearShots() {
+    PatternBulletPool::ReleaseAll();
+    for (const auto shot : FindAllOfType<EnemyProjectile>()) Pool::Return(shot->object());
+  }
+
+  /// It must keep attacking and leave a way through for that long, and then die tidily.
+  void Fight(const std::string& wave, std::string_view difficulty, float seconds) {
+    SCOPED_TRACE(fmt::format("{} on {}", wave, difficulty));
+    const int id = Summon(wave, difficulty)->unLockID;
+    EXPECT_TRUE(FindWithTag("heathboss"));
+    const size_t bodies = MoveEnemy::AllEnemies.size();
+    Survivors survivors;
+    float last_attack = Time::now(), longest_lull = 0;
+    for (const float end = Time::now() + seconds; Time::now() < end; Frames(2)) {
+      const std::vector<Rect> dangers = Dangers();
+      survivors.Advance(dangers);
+      if (dangers.size() > bodies || Find("RamLane")) last_attack = Time::now();
+      longest_lull = std::max(longest_lull, Time::now() - last_attack);
+    }
+    EXPECT_TRUE(survivors.any());
+    EXPECT_LT(longest_lull, 7);
+
+    Prefs::SetInt(keys::BossUnlocked(id), 0);
+    for (const Ref<MoveEnemy> boss : std::vector(MoveEnemy::AllEnemies)) boss->Damage(boss->Heath, true);
+    Play(0.2f);
+    EXPECT_FALSE(FindWithTag("boss") || FindWithTag("heathboss"));
+    EXPECT_EQ(Prefs::GetInt(keys::BossUnlocked(id)), 1);
+    ClearShots();
+    DestroyImmediate(wave_);
+    Frames(1);
+  }
+
+  Ref<SceneObject> wave_;
+};
+
+using LongBossTest = BossTest;
+
+TEST_F(LongBossTest, EveryBossAttacksLeavesAWayThroughAndDiesInEveryDifficulty) {
+  for (const std::string& wave : WaveNames()) {
+    if (!PlanWave(Value::Scalar(wave, {}), WaveDifficulty::normal).design.Has("boss")) continue;
+    for (const char* difficulty : {"normal", "hard", "insane"}) Fight(wave, difficulty, 70);
+  }
+}
+
+TEST_F(BossTest, EachSequencerAndEachBarSeesAFightThrough) {
+  for (const char* wave : {"boss_1", "boss_3", "boss_4", "boss_8", "boss_5_return"}) Fight(wave, "hard", 25);
+}
+
+TEST_F(BossTest, TheTablesAgreeWithTheWaves) {
+  for (const char* table : {"tables/bosses", "tables/giants"}) {
+    for (const Value rows = Content::Get().Data(table); const Value& row : rows.AsList()) {
+      for (const auto difficulty : {WaveDifficulty::normal, WaveDifficulty::insane}) {
+        const WavePlan plan = PlanWave(row["wave"], difficulty);
+        const Ref<MoveEnemy> boss = Reader().Object(plan.files.at(0).squad["enemy"]).GetComponent<MoveEnemy>();
+        EXPECT_EQ(boss->unLockID, row["number"].AsInt());
+      }
+    }
+  }
+}
+
+TEST_F(BossTest, AProgrammeLoopsRamsTeleportsAndBeginsAgain) {
+  const Ref<MoveEnemy> boss = SummonDesign(
+      "moves: [{path: sway, speed: 4, loops: 2}, {type: FakeAttack}, {path: sway, type: Teleport, stop: 0.5}]");
+  const Ref<BossMover> mover = boss->GetComponent<BossMover>();
+  const auto during = [&](int group, const std::function<void()>& look) {
+    ASSERT_TRUE(PlayUntil([&] { return mover->waypointGroupNum == group; }, 10));
+    ASSERT_TRUE(PlayUntil([&] { return look(), mover->waypointGroupNum != group; }, 10));
+  };
+
+  int visits = 0;
+  during(1, [&] { visits += boss->Position().x == 0.7f; });
+  EXPECT_EQ(visits, 3);
+
+  float lowest = 10;
+  during(2, [&] { lowest = std::min(lowest, boss->Position().y); });
+  EXPECT_NEAR(lowest, -3.5f + 6.2f / 6, 0.01f);
+
+  const float start = Time::now();
+  bool vanished = false;
+  during(3, [&] { vanished |= !boss->GetComponent<Collider>()->enabled(); });
+  EXPECT_TRUE(vanished && boss->GetComponent<Collider>()->enabled());
+  EXPECT_NEAR(Time::now() - start, 0.5f + 3 * (2 * 0.5f + 0.35f + 0.25f), 0.3f);
+  EXPECT_EQ(mover->waypointGroupNum, 1);
+}
+
+TEST_F(BossTest, AHiddenShipNeitherStallsABossNorGetsADouble) {
+  ship().object().SetActive(false);
+  const Ref<MoveEnemy> boss = Summon("boss_11");
+  EXPECT_TRUE(PlayUntil([&] { return boss->GetComponent<BossMover>()->waypointGroupNum == 3; }, 30));
+  EXPECT_FALSE(Find("Player"));
+  ship().object().SetActive(true);
+  EXPECT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<BulletEnemy>()); }, 8));
+}
+
+TEST_F(BossTest, TheFixedPatternsFireTheirBullets) {
+  const Ref<SceneObject> source = Reader().Object(Value::Parse(
+      "{at: [0, 3], BossShot: {valueStypeGun: 0, Boss: ., speedBullet: 0.01, folowingBulleTimeDie: 9, enabled: false, "
+      "bulletPrefab: {from: enemies/shots/orb, BulletEnemy: {speed: 0.01}}, folowingBulletPrefab: "
+      "enemies/shots/missile}}",
+      "test"));
+  const Ref<BossShot> gun = Instantiate(source)->GetComponent<BossShot>();
+  constexpr size_t kBullets[] = {0, 11, 1, 24, 32, 21, 3, 4, 27, 15, 3, 7, 1, 7, 24, 11, 11, 1, 2, 0};
+  for (gun->valueStypeGun = 0; gun->valueStypeGun < std::ssize(kBullets); ++gun->valueStypeGun) {
+    gun->Shoot();
+    Play(6);
+    const auto shots = FindAllOfType<EnemyProjectile>();
+    EXPECT_EQ(shots.size(), kBullets[gun->valueStypeGun]) << gun->valueStypeGun;
+    if (gun->valueStypeGun == 11) {
+      EXPECT_NEAR(glm::distance(shots.at(3).As<BulletEnemy>()->targetPosition, Vec3(0, -3.5f, 0)), 0, 1e-4f);
+    }
+    ClearShots();
+  }
+}
+
+TEST_F(BossTest, TheDelaySkillCountsTwiceBetweenGunGroups) {
+  gameSkills::Instance->actualBossShotDelay = 1.5f;
+  Summon("boss_1");
+  ASSERT_TRUE(PlayUntil([] { return BulletBossControl::instance && BulletBossControl::instance->spawnedAll; }, 15));
+  const float start = Time::now();
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(Find("Attack1")); }, 10));
+  EXPECT_NEAR(Time::now() - start, 1.3f * 1.5f * 1.5f, 0.1f);
+}
+
+TEST_F(BossTest, TheFinishingMoveComesOnce) {
+  Summon("boss_8");
+  int finishers = 0;
+  bool shown = false;
+  PlayUntil([&] { return finishers += !std::exchange(shown, static_cast<bool>(Find("Finisher"))) && shown, false; },
+            100);
+  EXPECT_EQ(finishers, 1);
+}
+
+TEST_F(BossTest, PatternShotsTakeTheirRowsSoundsAndTheSpeedSkill) {
+  FXSound::EnsureExists();
+  gameSkills::Instance->actualBossBulletSpeed = 0.5f;
+  const auto shots = Summon("boss_4")->object().GetComponentsInChildren<PatternShot>(Include::Inactive);
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<PatternBullet>()); }, 10));
+  const SceneObject& bullet = FindOfType<PatternBullet>()->object();
+  const Vec3 start = bullet.position();
+  Play(1);
+  EXPECT_NEAR(glm::distance(bullet.position(), start), shots[0]->bulletSpeed / 2, 0.05f);
+
+  // The row names two sounds; the third shot keeps its bullet's.
+  EXPECT_EQ(shots.at(0)->bulletSoundSample, "Void");
+  EXPECT_EQ(shots.at(2)->shotId, 3);
+  EXPECT_EQ(shots.at(2)->bulletSoundSample, "SimaBullet");
+}
+
+TEST_F(BossTest, EveryBombOfAPoolBurstsOnTime) {
+  SummonDesign("attacks: [{time: 5, shots: [{kind: Linear, shot: bomb, set: {bulletNum: 1, bulletSpeed: 1}}]}]");
+  for (int bomb = 0; bomb < 2; ++bomb) {
+    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<PatternBullet>()); }, 6));
+    Play(1);
+    EXPECT_EQ(FindAllOfType<PatternBullet>().size(), 1);
+    Play(0.5f);
+    EXPECT_EQ(FindAllOfType<PatternBullet>().size(), 10);
+    ClearShots();
+  }
+}
+
+TEST_F(BossTest, AFrozenOrReflectedShotLeavesItsPattern) {
+  SummonDesign("attacks: [{time: 50, shots: [{kind: Nway, shot: orb, set: {bulletNum: 2, bulletSpeed: 1}}]}]");
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<PatternBullet>()); }, 6));
+  Play(2);
+  const auto shots = FindAllOfType<BulletEnemy>();
+  const Ref<SceneObject> frozen = shots.at(0)->object(), reflected = shots.at(1)->object();
+  const Vec3 held_at = frozen->position(), turned_at = reflected->position();
+  shots[0]->Freeze(1, nullptr);
+  shots[1]->Reflect(1, {0, 1, 0}, Layer::Named("playerBullet"));
+  Play(0.5f);
+  EXPECT_EQ(frozen->position(), held_at);
+  EXPECT_GT(reflected->position().y, turned_at.y + 0.3f);
+  Play(1);
+  EXPECT_FALSE(frozen || FindOfType<PatternBullet>());
+}
+
+TEST_F(BossTest, TheBarFollowsTheHealthAndChangesColour) {
+  for (const char* wave : {"boss_1", "boss_3", "boss_5_return"}) {
+    const Ref<MoveEnemy> boss = Summon(wave);
+    const Ref<BossBar> bar = boss->GetComponent<BossBar>() ? boss->GetComponent<BossBar>() : FindOfType<BossBar>();
+    const float full = boss->Heath;
+    for (const auto& [share, green] : {std::pair(0.5f, bar->HpBar->color.g), {0.3f, 0.6894004f}, {0.1f, 0.f}}) {
+      boss->Heath = full * share;
+      Frames(4);
+      EXPECT_FLOAT_EQ(bar->HpSlider->value() / bar->HpSlider->max_value, share) << wave;
+      EXPECT_FLOAT_EQ(bar->HpBar->color.g, green) << wave;
+    }
+    for (const Ref<SceneObject> body : FindAllWithTag("boss")) DestroyImmediate(body);
+    Play(0.1f);
+    EXPECT_FALSE(FindWithTag("heathboss")) << wave;
+  }
+}
+
+}  // namespace
+}  // namespace voidlark
