@@ -43,7 +43,8 @@ TEST_F(GarageOffers, AStepIsPaidWholeOrNotAtAllAndOnlyInWhatItsFlagsName) {
 
 TEST_F(GarageOffers, GatesFallWithProgressButOpenNothingWithoutTheFunds) {
   shipData& lark = Record("ship/bodies/lark");
-  const lockedItem entry{.garageData_ = lark, .powerUpdateFinishedLevel = {5}, .fireUpdateFinishedLevel = std::vector(12, 7)};
+  const lockedItem entry{
+      .garageData_ = lark, .powerUpdateFinishedLevel = {5}, .fireUpdateFinishedLevel = std::vector(12, 7)};
   entry.WriteGarageGates(4, true);
   EXPECT_EQ(PowerOffer(lark).gate, 5);
   EXPECT_EQ(FireOffer(lark).gate, 7);

@@ -10,10 +10,12 @@ namespace {
 using SkillWheel = EngineTest;
 
 TEST_F(SkillWheel, EachSlotRaisesTheSkillOnItsFaceAndPaysItsPrizeThoughTheScreenCloses) {
-  const std::pair<const char*, int> prizes[] = {
-      {"Inventory_startShip1", 1}, {"Inventory_extraLife", 1}, {"Inventory_startShip2", 1}, {"Inventory_Bomb", 1},
-      {"Inventory_startShip3", 1}, {"Coins", 5000},            {"Inventory_startShip4", 1}, {"Inventory_Retarder", 1},
-      {"Inventory_startShip5", 1}, {"Coins", 1000},            {"Inventory_startShip6", 1}, {"diamond", 1}};
+  const std::pair<const char*, int> prizes[] = {{"Inventory_startShip1", 1}, {"Inventory_extraLife", 1},
+                                                {"Inventory_startShip2", 1}, {"Inventory_Bomb", 1},
+                                                {"Inventory_startShip3", 1}, {"Coins", 5000},
+                                                {"Inventory_startShip4", 1}, {"Inventory_Retarder", 1},
+                                                {"Inventory_startShip5", 1}, {"Coins", 1000},
+                                                {"Inventory_startShip6", 1}, {"diamond", 1}};
   LoadScene("- {name: Canvas, from: ui/canvas, children: [{name: HeaderBack}, {include: garage/skill_wheel}]}");
   const Ref<SceneObject> window = Find("Canvas")->FindChild("SkillWheel");
   gameSkillsController& screen = *window->GetComponent<gameSkillsController>();
