@@ -1,5 +1,7 @@
 #include "enemies/shots/bullet_enemy.h"
 #include "platform/core/random.h"
+#include "platform/patterns/pattern_bullet.h"
+#include "platform/patterns/pattern_bullet_pool.h"
 #include "platform/scene/pool.h"
 #include "play/pickups/move_item.h"
 #include "ship/drones/drone.h"
@@ -146,20 +148,26 @@ class EveryShield : public CompanionTest, public testing::WithParamInterface<int
   };
   static constexpr int kShots = 120;
 
-  /// Shots fall on the ship and beside it, for twelve seconds.
+  /// Shots fall on the ship and beside it, for twelve seconds. Every other one is carried, as a boss's are.
   Rain RainOn(int level) {
     FlyUnarmed();
     EXPECT_EQ(Raise(kShields[GetParam()], level)->Data().shipID, GetParam());
     Rain rain;
     for (int frame = 0; frame < 6 * kShots + 150; ++frame, Frames(1)) {
-      if (frame % 6 == 0 && frame < 6 * kShots) DropShot({Random::Range(-1.f, 1.f), 2});
+      if (frame % 6 == 0 && frame < 6 * kShots) {
+        const Vec3 from{Random::Range(-1.f, 1.f), 2, 0};
+        if (frame % 12 == 0) {
+          DropShot(from);
+        } else {
+          PatternBulletPool::Take(LoadTemplate("bosses/shots/shot"), from)->Launch({.heading = -90, .speed = 3}, {});
+        }
+      }
       for (const Ref<BulletEnemy>& shot : FindAllOfType<BulletEnemy>()) {
         if (!shot->IsFrozen && shot->object().position().y > -3.3f) continue;
         ++(shot->IsFrozen ? rain.frozen : rain.passed);
         Pool::Return(shot->object());
       }
       for (const Ref<BulletBehavior>& shot : FindAllOfType<BulletBehavior>()) {
-        if (shot->object().name() != "orb(Clone)") continue;
         rain.reflected += shot->damage > 0 && shot->targetPosition.y > 0;
         DestroyImmediate(shot->object());
       }
