@@ -101,7 +101,8 @@ TEST_F(Pickups, TheShipGetsWhatThePickupShows) {
 }
 
 TEST_F(Pickups, TheBoosterShieldGivesEachShipItsOwnShieldBack) {
-  gameSkills::Instance->actual_Shield_ActiveTime = 1;
+  gameSkills::Instance->default_Shield_ActiveTime = 1;
+  gameSkills::Instance->Restart();
   const Ref<shipData> first = Player::CurrentShip;
   first->actualShield = 3;
   Catch("pickups/shield");
