@@ -30,7 +30,6 @@ TEST_F(EnemyTest, DiesBelowOneHealthScoresAndLeavesTheRegistry) {
 }
 
 TEST_F(EnemyTest, OnlyABossWritesTheHealthBarAndItsDeathUnlocksIt) {
-  engine.registry().Add<HealthBar>();
   HealthBar::instance = SceneObject::Create("Bar")->AddComponent<HealthBar>();
   const Ref<MoveEnemy> boss =
       SendOne("{from: enemies/scarab, MoveEnemy: {realyBoss: true, unLockID: 4, ChickenValue: 0}}");

@@ -251,7 +251,7 @@ TEST_F(BossTest, AFrozenOrReflectedShotLeavesItsPattern) {
   const Vec3 held_at = frozen->position(), turned_at = reflected->position();
   shots[0]->Freeze(1, nullptr);
   shots[1]->Reflect(1, {0, 1, 0}, Layer::Named("playerBullet"));
-  Play(0.5f);
+  Play(0.15f);
   EXPECT_EQ(frozen->position(), held_at);
   EXPECT_GT(reflected->position().y, turned_at.y + 0.3f);
   Play(1);
