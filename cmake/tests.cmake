@@ -36,6 +36,10 @@ foreach(script IN LISTS playtests)
   endif()
 endforeach()
 
+add_test(NAME play.two_players COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/two_players/run.sh $<TARGET_FILE_DIR:voidlark-server>
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
+set_tests_properties(play.two_players PROPERTIES TIMEOUT 600)
+
 # The run in a real window plays an installed copy, from a folder that has nothing to do with it.
 set(installed ${CMAKE_BINARY_DIR}/installed)
 add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${installed})

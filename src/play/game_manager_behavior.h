@@ -114,11 +114,12 @@ class GameManagerBehavior : public Component {
   void watchADSaveYourLife();
   /// Opens the defeat screen in a second.
   void WaitDefeat();
-  void publicWaitDefeat() { WaitDefeat(); }
   void hideBullets();
   void StartShipFlyOut();
 
   // A duel (level_duel.cpp)
+  /// The fallen player leaves a match that runs on. Only the first call counts.
+  void publicWaitDefeat();
   void ForcePvpGameOver();
   void getActualWinner();
 
@@ -151,6 +152,7 @@ class GameManagerBehavior : public Component {
   void JudgeDuel();
 
   int power = 0;
+  bool left_duel_ = false;
   /// Counts down to the next play second.
   float onesecond = 0;
   /// A defeat was handled, so the coin count starts again if play goes on.

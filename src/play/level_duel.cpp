@@ -1,55 +1,44 @@
 // The game manager's share of a duel: it seats the opponents, and acts on the judge's verdict.
+#include "online/pvp/level_manager_multiplayer.h"
+#include "online/pvp/pvp_ai_player.h"
 #include "online/pvp/pvp_contorller.h"
+#include "online/pvp/pvp_ghost_player.h"
 #include "online/pvp/pvp_manager.h"
-#include "online/pvp/pvp_opponents.h"
 #include "online/pvp/pvp_statistics.h"
+#include "online/user/user_name.h"
 #include "play/game_manager_behavior.h"
 #include "ship/player.h"
 
 namespace voidlark {
 namespace {
 
-bool HasRecordedOpponents(PvpGameMode mode) {
-  return mode == PvpGameMode::Player1v1 || mode == PvpGameMode::Player1v3 || mode == PvpGameMode::Player2v2;
-}
-
 /// A recorded run if one was fetched for that seat, else a simulated pilot.
 Ref<IPvpUnit> SeatOpponent(const GameManagerBehavior& manager, size_t seat) {
   if (HasRecordedOpponents(LevelManagerMultiplayer::GameMode) && seat < pvpContorller::ghosts.size()) {
     const Ref<PvpGhostPlayer> ghost = Instantiate(manager.ghostPlayerPrefab);
     ghost->run = pvpContorller::ghosts[seat].Run;
-    ghost->object().SetName(pvpContorller::ghosts[seat].PlayerName);
-    return ghost.As<IPvpUnit>();
+    ghost->pilotName = pvpContorller::ghosts[seat].PlayerName;
+    return ghost;
   }
   const Ref<PvpAiPlayer> pilot = Instantiate(manager.aiPlayerPrefab);
-  if (seat < pvpContorller::CurrentEnemyNames.size()) pilot->object().SetName(pvpContorller::CurrentEnemyNames[seat]);
-  return pilot.As<IPvpUnit>();
-}
-
-PvpTeam FormTeam(int number, std::vector<Ref<IPvpUnit>> members) {
-  for (const Ref<IPvpUnit>& member : members) member->SetTeam(number);
-  return {number, std::move(members)};
+  const std::vector<std::string>& names = pvpContorller::CurrentEnemyNames;
+  pilot->pilotName = seat < names.size() ? names[seat] : UserName::generateAIName();
+  return pilot;
 }
 
 }  // namespace
 
 void GameManagerBehavior::SetUpDuel() {
-  const PvpRules rules = LevelManagerMultiplayer::Rules();
+  const PvpRules& rules = *LevelManagerMultiplayer::Rules;
   Player::instance->InitializeMultiplayer(rules.playerLives);
-  std::vector<Ref<IPvpUnit>> units{Player::instance.As<IPvpUnit>()};
+  std::vector<Ref<IPvpUnit>> units{Player::instance};
   while (std::ssize(units) < rules.playerCount) units.push_back(SeatOpponent(*this, units.size() - 1));
 
-  switch (const PvpGameMode mode = LevelManagerMultiplayer::GameMode) {
-    case PvpGameMode::Ai1v1:
-    case PvpGameMode::Ai1v3:
-    case PvpGameMode::Player1v1:
-    case PvpGameMode::Player1v3: pvpManager = std::make_shared<FreeForAllPvpManager>(rules, units); break;
-    case PvpGameMode::Ai2v2:
-    case PvpGameMode::Player2v2:
-      pvpManager = std::make_shared<TeamPvpManager>(
-          rules, std::vector{FormTeam(1, {units.at(0), units.at(1)}), FormTeam(2, {units.at(2), units.at(3)})});
-      break;
-    default: Log::Error("Pvp game mode not handled: {}", static_cast<int>(mode));
+  if (HasTeams(LevelManagerMultiplayer::GameMode)) {
+    pvpManager = std::make_shared<TeamPvpManager>(
+        rules, std::vector{PvpTeam(1, {units.at(0), units.at(1)}), PvpTeam(2, {units.at(2), units.at(3)})});
+  } else {
+    pvpManager = std::make_shared<FreeForAllPvpManager>(rules, units);
   }
 }
 
@@ -73,7 +62,13 @@ void GameManagerBehavior::JudgeDuel() {
   }
   const bool won = result.Winner->IsLocalPlayer();
   if (PvpStatistics::Instance) PvpStatistics::Instance->AddGameResult(won, result.ResultID);
-  Invoke(won ? &GameManagerBehavior::Victory : &GameManagerBehavior::WaitDefeat, 2);
+  // A match has one result screen. The verdict replaces the victory that clearing the last wave has scheduled.
+  CancelInvoke(&GameManagerBehavior::Victory);
+  if (!left_duel_) Invoke(won ? &GameManagerBehavior::Victory : &GameManagerBehavior::WaitDefeat, 2);
+}
+
+void GameManagerBehavior::publicWaitDefeat() {
+  if (!std::exchange(left_duel_, true)) WaitDefeat();
 }
 
 void GameManagerBehavior::ForcePvpGameOver() {

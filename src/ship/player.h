@@ -137,13 +137,14 @@ class Player : public PlayerBoosters, public IWeaponLevelSource, public IPvpUnit
   bool ContainsUnit(const IPvpUnit& unit) const override { return &unit == this; }
   bool GameOver() const;
   bool IsReady() const;
-  // TODO: these come with the duels.
-  void OnUnitVictory(bool /*showResults*/, PvpResultID) override {}
-  void OnUnitDefeat(bool /*showResults*/) override {}
-  void MarkLeader() override {}
-  void UnmarkLeader() override {}
-  void UploadPVP() {}
-  void InitializeMultiplayer(int lives) { Lives = lives; }
+  void OnUnitVictory(bool showResults, PvpResultID resultID) override;
+  void OnUnitDefeat(bool showResults) override;
+  void MarkLeader() override;
+  void UnmarkLeader() override;
+  /// Takes its lives and its panel, and begins to record its run.
+  void InitializeMultiplayer(int lives);
+  void OnWaveChanged(int waveIndex);
+  void OnWaveEnded(int waveIndex, const std::string& waveName);
 
  private:
   void Awake() override;
@@ -177,6 +178,9 @@ class Player : public PlayerBoosters, public IWeaponLevelSource, public IPvpUnit
   void WearSkin(int skin_level);
 
   void UpdateWaveClock();
+  void InitializePvpRun();
+  void ClosePvpRun(bool victory);
+  void UploadPVP();
   void RecordLostLife();
   void RecordShipChange();
   void RecordDefeat();

@@ -16,8 +16,7 @@
 #include "menus/setup.h"
 #include "modes/endless_mode_rewards.h"
 #include "modes/results/adventure_stars.h"
-#include "online/client/api.h"
-#include "online/user/user_manager.h"
+#include "online/leaderboards/leaderboard_utils.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
@@ -143,17 +142,12 @@ void SelectLevel::refreshLevelType() {
 }
 
 bool SelectLevel::IsAdventureUploadReady() {
-  return GameStateIs(GameState::AdventureScene) && API::Instance && API::Instance->User && UserManager::IsLoggedIn();
+  return GameStateIs(GameState::AdventureScene) && LeaderboardUtils::Initialized();
 }
 
 void SelectLevel::UpdateAdventureRank() {
   if (cnt <= 0) return;
-  const API::UserRankObject rank{.userId = API::Instance->User->id,
-                                 .version = starsLeaderboard.version,
-                                 .leaderboardId = starsLeaderboard.id,
-                                 .leaderboardType = "stars",
-                                 .value = static_cast<float>(cnt) + setup::LeaderboardIndex01()};
-  API::Instance->UpdateUserRank(rank.userId, rank.leaderboardId, rank.version, rank);
+  LeaderboardUtils::UpdateBoard(starsLeaderboard, LeaderboardUtils::WithTieBreak(cnt, setup::LeaderboardIndex01()));
 }
 
 void SelectLevel::Start() {

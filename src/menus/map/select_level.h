@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "online/leaderboard_descriptor.h"
+#include "online/leaderboards/leaderboard_descriptor.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
 

@@ -1,6 +1,5 @@
 #include "modes/results/level_failed_ui_controller.h"
 
-#include "enemies/formation/chicken_control.h"
 #include "enemies/move_enemy.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/audio/music.h"
@@ -12,9 +11,8 @@
 #include "modes/daily_game_mode_controller.h"
 #include "modes/results/level_exit.h"
 #include "modes/results/result_rules.h"
-#include "online/client/api.h"
+#include "online/leaderboards/leaderboard_utils.h"
 #include "online/pvp/level_manager_multiplayer.h"
-#include "online/user/user_manager.h"
 #include "platform/core/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
@@ -148,8 +146,8 @@ void LevelFailedUIController::LogDefeat() {
     Analytics::Log("Level_finished_" + Scenes::active_name(), {{"Result", "fail"}, {"Defeat_wave", wave}});
   }
   if (InMultiplayer() && LevelManagerMultiplayer::Instance) {
-    const Ref<ChickenControl> active = LevelManagerMultiplayer::Instance->ActiveWave();
-    Analytics::Log("Level_finished_1vs1", {{"Result", "fail"}, {"Defeat_wave", active ? active->object().name() : ""}});
+    const Ref<SceneObject> active = LevelManagerMultiplayer::Instance->ActiveWave();
+    Analytics::Log("Level_finished_1vs1", {{"Result", "fail"}, {"Defeat_wave", active ? active->name() : ""}});
   }
 }
 
@@ -209,22 +207,11 @@ void LevelFailedUIController::RecordSurvivalRun() {
   Balances::Add(keys::kSurvivalWaves.total, waves);
   if (dailyGameModeController::instance) dailyGameModeController::instance->showAllwaves();
   const auto upload = [this] { UpdateSurvivalRank(); };
-  Timer::InvokeWhen(this, upload, &IsLeaderboardUploadReady);
-}
-
-bool LevelFailedUIController::IsLeaderboardUploadReady() {
-  return API::Instance && API::Instance->User && UserManager::IsLoggedIn();
+  Timer::InvokeWhen(this, upload, &LeaderboardUtils::Initialized);
 }
 
 void LevelFailedUIController::UpdateSurvivalRank() {
-  const int total = Prefs::GetInt(keys::kSurvivalWaves.total);
-  if (total <= 0) return;
-  const API::UserRankObject rank{.userId = API::Instance->User->id,
-                                 .version = survivalLeaderboard.version,
-                                 .leaderboardId = survivalLeaderboard.id,
-                                 .leaderboardType = "stars",
-                                 .value = static_cast<float>(total)};
-  API::Instance->UpdateUserRank(rank.userId, rank.leaderboardId, rank.version, rank);
+  LeaderboardUtils::UpdateBoard(survivalLeaderboard, static_cast<float>(Prefs::GetInt(keys::kSurvivalWaves.total)));
 }
 
 void LevelFailedUIController::ShowCounts() {

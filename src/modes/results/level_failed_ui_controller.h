@@ -2,7 +2,7 @@
 
 #include "modes/results/result_screen.h"
 #include "modes/results/score_count_up.h"
-#include "online/leaderboard_descriptor.h"
+#include "online/leaderboards/leaderboard_descriptor.h"
 
 namespace voidlark {
 
@@ -54,7 +54,6 @@ class LevelFailedUIController : public ResultScreen {
   void soundClick();
 
   static void StarNumberLoadBack();
-  static bool IsLeaderboardUploadReady();
 
  private:
   void Awake() override;

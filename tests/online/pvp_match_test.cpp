@@ -1,0 +1,206 @@
+#include "foundation/game_state.h"
+#include "online/pvp/level_manager_multiplayer.h"
+#include "online/pvp/pvp_ai_player.h"
+#include "online/pvp/pvp_contorller.h"
+#include "online/pvp/pvp_ghost_player.h"
+#include "online/pvp/pvp_statistics.h"
+#include "online/pvp/recorded_runs.h"
+#include "platform/core/random.h"
+#include "platform/storage/files.h"
+#include "play/game_manager_behavior.h"
+#include "ship/player.h"
+#include "support/online_test.h"
+
+namespace voidlark {
+namespace {
+
+using enum wire::EventID;
+using Match = LevelManagerMultiplayer;
+
+wire::PvpRunObject TwoWaveRun() {
+  wire::PvpRunObject run({{"scouts", 1}, {"escort", 1.1f}}, 100, "Ai1v1");
+  run.userId = "rival";
+  run.data.runtimeEvents = {{0, StartWave, 0},  {1, ChangeShip, 9}, {1, LoseLife, 1},
+                            {2, FinishWave, 0}, {2, StartWave, 1},  {4, FinishWave, 1}};
+  return run;
+}
+
+class PvpMatchTest : public OnlineTest {
+ protected:
+  PvpMatchTest() { Random::Seed(1); }
+  ~PvpMatchTest() override {
+    PvpStatistics::Instance.reset();
+    Match::Rules.reset();
+    pvpContorller::opponentType = PvpOpponentType::AI;
+  }
+
+  void StartMatch() {
+    CreateService("gameSkills");
+    Frames(2);
+    Scenes::Load("MultiPlayer");
+    Play(0.5f);
+  }
+
+  static PvpStatistics& Relaunch() {
+    PvpStatistics::Instance.reset();
+    PvpStatistics::Initialize();
+    return *PvpStatistics::Instance;
+  }
+
+  /// Opens the lobby on a server that offers that run, and knows nothing of its owner.
+  void SearchFor(PvpGameType format, const wire::PvpRunObject& run) {
+    ConnectToScript([run](const HttpRequest& request) -> HttpReply {
+      if (request.url.find("combat-power") == std::string::npos) return {404, "{}"};
+      return {200, wire::ToJson(wire::GetOpponentsResponse{{run}})};
+    });
+    api().Token = "token";
+    api().User.emplace().id = "me";
+    CreateService("gameSkills");
+    pvpContorller::gameType = format;
+    pvpContorller::opponentType = PvpOpponentType::Player;
+    LoadScene("[{from: ui/canvas, children: [{name: Lobby, from: pvp/lobby, active: true}]}]");
+  }
+
+  void PlayUntilMatch() {
+    for (int frame = 0; frame < 600 && Scenes::active_name() != "MultiPlayer"; ++frame) Frames(1);
+    ASSERT_EQ(Scenes::active_name(), "MultiPlayer");
+    Frames(1);
+  }
+};
+
+TEST(RecordedRunsTest, OnlySaneRunsAreRaced) {
+  using Run = wire::PvpRunObject;
+  const std::vector<std::string> known{"scouts", "escort"};
+  EXPECT_TRUE(IsPlayableRun(TwoWaveRun(), known, 10));
+  const std::pair<const char*, void (*)(Run&)> faults[] = {
+      {"no waves", [](Run& run) { run.data.waves.clear(); }},
+      {"an unknown wave", [](Run& run) { run.data.waves[1].waveName = "Player"; }},
+      {"no health", [](Run& run) { run.data.waves[0].healthMultiplier = 0; }},
+      {"absurd health", [](Run& run) { run.data.waves[0].healthMultiplier = 1e6f; }},
+      {"health that is no number", [](Run& run) { run.data.waves[0].healthMultiplier = NAN; }},
+      {"a time that is no number", [](Run& run) { run.data.runtimeEvents[0].timeStamp = NAN; }},
+      {"a ship that is no number", [](Run& run) { run.data.runtimeEvents[1].eventValue = "x"; }},
+      {"a ship beyond the fleet", [](Run& run) { run.data.runtimeEvents[1].eventValue = "10"; }},
+      {"a ship below it", [](Run& run) { run.data.runtimeEvents[1].eventValue = "-1"; }},
+  };
+  for (const auto& [what, spoil] : faults) {
+    Run run = TwoWaveRun();
+    spoil(run);
+    EXPECT_FALSE(IsPlayableRun(run, known, 10)) << what;
+  }
+}
+
+TEST(PvpAiPlayerTest, ItsLevelSetsItsShipsAndItsTimes) {
+  for (const auto& [level, ship] : {std::pair{-1, 3}, {4, 3}, {5, 4}, {10, 5}, {15, 7}, {18, 8}, {21, 9}}) {
+    EXPECT_EQ(PvpAiPlayer::GetBestShip(level, 20), ship) << level;
+  }
+  EXPECT_EQ(PvpAiPlayer::GetBestShip(0, 0), 3);
+  for (int draw = 0; draw < 50; ++draw) {
+    EXPECT_NEAR(PvpAiPlayer::GenerateWaveTime(5, 60, 0, 0.15f), 55.875f, 4.126f);
+    EXPECT_NEAR(PvpAiPlayer::GenerateWaveTime(5, 60, 1, 0.15f), 9.125f, 4.126f);
+    EXPECT_NEAR(PvpAiPlayer::GenerateWaveTime(25, 35, 0.5f, 0.15f), 30, 0.751f);
+  }
+}
+
+TEST_F(PvpMatchTest, ResultsMoveTheDifficultyAndSurviveARestart) {
+  PvpStatistics& history = Relaunch();
+  for (const auto& [won, lives, speed] :
+       {std::tuple{true, 11, 11}, {true, 12, 12}, {false, 11, 12}, {false, 10, 11}, {false, 9, 10}}) {
+    history.AddGameResult(won, PvpResultID::Finish);
+    EXPECT_EQ(std::pair(history.lifeDropDifficulty, history.speedDifficulty), std::pair(lives, speed));
+  }
+  for (int game = 0; game < 15; ++game) history.AddGameResult(true, PvpResultID::Survivor);
+  history.GetWaveData("scouts").UpdateTime(30);
+  history.GetWaveData("scouts").UpdateTime(20);
+  history.Save();
+
+  PvpStatistics& stored = Relaunch();
+  EXPECT_EQ(stored.speedDifficulty, 20);
+  EXPECT_EQ(stored.games.size(), 10u);
+  EXPECT_EQ(stored.GetWaveData("scouts").averageTime, 25);
+  StartMatch();
+  EXPECT_GE(FindOfType<PvpAiPlayer>()->SpeedDifficultyLevel(), 19);
+
+  ReplaceFile(PvpStatistics::FilePath(), ReadFile(PvpStatistics::FilePath())->substr(0, 60));
+  EXPECT_EQ(Relaunch().speedDifficulty, 10);
+}
+
+TEST_F(PvpMatchTest, SectionsRaiseTheHealthAndAvoidRepeats) {
+  StartMatch();
+  Match& match = *Match::Instance;
+  match.normalPools[0].resize(2);
+  match.normalPools[1].resize(1);
+  Match::Rules->sections = {{2, {{1}, {1}, {1}, {1}}}, {3, {{2}, {7}, {2}}}};
+  match.GenerateWaves();
+
+  std::vector<float> health;
+  for (const Match::Wave& wave : match.Waves) health.push_back(wave.healthMultiplier);
+  ASSERT_THAT(health, testing::ElementsAre(1, 2, 4, 8, 1, 3));
+  for (int n = 1; n < 4; ++n) EXPECT_NE(match.Waves[n].WaveData, match.Waves[n - 1].WaveData);
+}
+
+TEST_F(PvpMatchTest, ARecordedRunSetsTheWavesAndIsReplayed) {
+  SearchFor(PvpGameType::Pvp1v1, TwoWaveRun());
+  PlayUntilMatch();
+  const Ref<PvpGhostPlayer> ghost = FindOfType<PvpGhostPlayer>();
+  EXPECT_EQ(ghost->name(), pvpContorller::CurrentEnemyNames[0]) << "its owner is unknown";
+  EXPECT_EQ(Match::Instance->Waves.at(1).waveObject().name(), "escort");
+  EXPECT_EQ(Player::instance->pvpRun->gameId, ghost->run.gameId);
+
+  Play(3.5f);
+  EXPECT_EQ(std::pair(ghost->CurrentWaveIndex(), ghost->LivesLeft()), std::pair(1, 2));
+  EXPECT_FALSE(GameManagerBehavior::Instance->gameOver);
+  Play(4);
+  EXPECT_TRUE(ghost->IsFinished());
+  EXPECT_TRUE(Find("Defeat"));
+  EXPECT_EQ(PvpStatistics::Instance->speedDifficulty, 9);
+}
+
+TEST_F(PvpMatchTest, AnUnusableRunGivesSimulatedOpponents) {
+  wire::PvpRunObject run = TwoWaveRun();
+  run.data.waves[0].waveName = "retired";
+  SearchFor(PvpGameType::Pvp1v1, run);
+  PlayUntilMatch();
+  EXPECT_EQ(Match::GameMode, PvpGameMode::Ai1v1);
+  EXPECT_NE(FindOfType<PvpAiPlayer>()->name(), "");
+}
+
+TEST_F(PvpMatchTest, SoDoesAFailedSecondQuery) {
+  SearchFor(PvpGameType::Pvp2v2, TwoWaveRun());
+  PlayUntilMatch();
+  EXPECT_EQ(Match::GameMode, PvpGameMode::Ai2v2);
+  EXPECT_THAT(pvpContorller::CurrentEnemyNames, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne(""))));
+}
+
+TEST_F(PvpMatchTest, NoMatchStartsOnceTheLobbyIsLeft) {
+  SearchFor(PvpGameType::Pvp1v1, TwoWaveRun());
+  const Ref<pvpContorller> lobby = The<pvpContorller>("Lobby");
+  // In the search, and in the countdown.
+  for (const int frames : {0, 120}) {
+    lobby->object().SetActive(true);
+    Frames(frames);
+    lobby->backMenu();
+    Play(6);
+    ASSERT_EQ(Scenes::active_name(), "Fixture");
+  }
+}
+
+TEST_F(PvpMatchTest, AFinishBringsOneVictory) {
+  StartMatch();
+  Match::Instance->Waves.resize(1);
+  GameManagerBehavior::Instance->SetMaxWave(1);
+  Play(3);
+  Match::Instance->OnSpawnFinished();
+  int victories = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    Frames(1);
+    // Each `Victory` sets this.
+    victories += !std::exchange(GameManagerBehavior::Instance->pauseBtnAvailable, true);
+  }
+  EXPECT_EQ(victories, 1);
+  EXPECT_EQ(PvpStatistics::Instance->games.at(0).resultID, PvpResultID::Finish);
+  EXPECT_TRUE(Player::instance->pvpRun->data.victory);
+}
+
+}  // namespace
+}  // namespace voidlark
