@@ -8,6 +8,7 @@
 #include "foundation/components.h"
 #include "garage/register.h"
 #include "menus/components.h"
+#include "modes/register.h"
 #include "modes/results/register.h"
 #include "online/register.h"
 #include "platform/content/registry.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterGarage(registry);
   RegisterLocks(registry);
   RegisterMenusComponents(registry);
+  RegisterModes(registry);
   RegisterOnline(registry);
   RegisterPlay(registry);
   RegisterResults(registry);

@@ -39,7 +39,9 @@ void setup::messageChk() {
     StartRoutine(ForceOpenSurvivalDailyGamePanel());
   } else if (command == kStartGiantBossMenu) {
     SetActiveIfPresent(headerBackButton, true);
-    showGiantBossPanel();
+    SetGameState(AdventureScene, AdventureScene);
+    // The map's companion, which owns the panel, starts after this.
+    Invoke(&setup::showGiantBossPanel, 0.1f);
   } else if (command == kNextPvp) {
     CloseGarageWindows();
     SetActiveIfPresent(mainMenuWin, true);

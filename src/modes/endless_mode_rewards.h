@@ -39,14 +39,17 @@ inline _endlessPrizeType DrawPrizeKind(_endlessPrizeType kind) {
 }
 
 struct _endlessPrize {
+  static void Describe(Type<_endlessPrize>& type);
+
   std::string name;
   _endlessPrizeType prizeType = _endlessPrizeType::coin;
   int amount = 0;
 };
 
-// TODO: comes with the endless mode. Until then there is never an instance.
 class endlessModeRewards : public Component {
  public:
+  static void Describe(Type<endlessModeRewards>& type);
+
   static inline Ref<endlessModeRewards> instance;
 
   /// By level index.
@@ -55,6 +58,9 @@ class endlessModeRewards : public Component {
   std::vector<Picture> itemTextures;
 
   Picture IconOf(_endlessPrizeType kind) const { return itemTextures.at(static_cast<size_t>(kind)); }
+
+ private:
+  void Start() override { instance = this; }
 };
 
 }  // namespace voidlark

@@ -18,7 +18,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/text.h"
 #include "play/backdrop.h"
-#include "play/level_manager_base.h"
+#include "play/level_manager.h"
 #include "ship/player.h"
 #include "ship/ship_drag_control.h"
 
@@ -199,6 +199,10 @@ void GameManagerBehavior::SetWave(int finished) {
     if (InSurvival()) powerUpGeneralas();
   }
   StartRoutine(HideWaveBanner());
+}
+
+void GameManagerBehavior::powerUpGeneralas() {
+  if (LevelManager::instance) LevelManager::instance->offer.Release();
 }
 
 void GameManagerBehavior::ShowWaveBanner() {

@@ -124,7 +124,7 @@ class GameManagerBehavior : public Component {
   void getActualWinner();
 
   /// Offers three power-ups ahead of a survival wave.
-  void powerUpGeneralas() {}  // TODO: comes with survival.
+  static void powerUpGeneralas();
 
  private:
   void Awake() override;

@@ -16,12 +16,6 @@
 #include "play/waves/level_difficulty_data.h"
 
 namespace voidlark {
-namespace {
-
-/// Before each wave. Its banner takes the first two of them.
-constexpr float kBreatherSeconds = 3;
-
-}  // namespace
 
 void LevelManager::Describe(Type<LevelManager>& type) {
   type.Field("GlobalShieldSystem", &LevelManager::GlobalShieldSystem);
@@ -34,6 +28,22 @@ void LevelManager::Describe(Type<LevelManager>& type) {
   type.Field("insaneDifficultyData", &LevelManager::insaneDifficultyData);
   type.Field("surv_SpeedMultiply", &LevelManager::surv_SpeedMultiply);
   type.Field("surv_HealtMultiply", &LevelManager::surv_HealtMultiply);
+  type.Field("lowLevels", &LevelManager::lowLevels);
+  type.Field("medLevels", &LevelManager::medLevels);
+  type.Field("highLevels", &LevelManager::highLevels);
+  type.Field("bossLevels", &LevelManager::bossLevels);
+  type.Field("surv_lowLevels", &LevelManager::surv_lowLevels);
+  type.Field("surv_medLevels", &LevelManager::surv_medLevels);
+  type.Field("surv_highLevels", &LevelManager::surv_highLevels);
+  type.Field("surv_bossLevels", &LevelManager::surv_bossLevels);
+  type.Field("lowLevelTimer", &LevelManager::lowLevelTimer);
+  type.Field("medLevelTimer", &LevelManager::medLevelTimer);
+  type.Field("highLevelTimer", &LevelManager::highLevelTimer);
+  type.Field("bossLevelTimer", &LevelManager::bossLevelTimer);
+  type.Field("surv_DefaulTime", &LevelManager::surv_DefaulTime);
+  type.Field("LowPoolWaveLimit", &LevelManager::LowPoolWaveLimit);
+  type.Field("MidPoolWaveLimit", &LevelManager::MidPoolWaveLimit);
+  type.Field("offer", &LevelManager::offer);
 }
 
 int LevelManager::CurrentWaveIndex() const { return gameManager ? gameManager->wave : 0; }
@@ -106,12 +116,15 @@ void LevelManager::Update() {
 }
 
 void LevelManager::OnWaveCleared() {
-  if (isQuickBattle) return QuickBattleUpdate();
-  if (isSurvivalBattle) return SurvivalUpdate();
-
   changing_wave_ = true;
-  gameManager->SetWave(level_current + 1);
-  if (level_current + 1 < gameManager->MaxWave()) StartRoutine(BetweenWaves());
+  if (isQuickBattle) {
+    QuickBattleUpdate();
+  } else if (isSurvivalBattle) {
+    SurvivalUpdate();
+  } else {
+    gameManager->SetWave(level_current + 1);
+  }
+  if (gameManager->wave < gameManager->MaxWave()) StartRoutine(BetweenWaves());
   EndWave();
   if (RandomBulletEnemy::instance) RandomBulletEnemy::instance->firstShotReset();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "play/level_manager_base.h"
+#include "play/pickups/power_up_offer.h"
 
 namespace voidlark {
 
@@ -26,6 +28,17 @@ class LevelManager : public LevelManagerBase {
   Ref<LevelDifficultyData> normalDifficultyData, hardDifficultyData, insaneDifficultyData;
   /// Authored as the growth of enemy speed and health per survival wave; in play, the factors reached so far.
   float surv_SpeedMultiply = 1.1f, surv_HealtMultiply = 1.1f;
+
+  using WavePool = std::vector<Ref<SceneObject>>;
+  /// The quick battle's pools.
+  WavePool lowLevels, medLevels, highLevels, bossLevels;
+  /// Survival's pools, and for each wave in them the seconds that it adds to the countdown.
+  WavePool surv_lowLevels, surv_medLevels, surv_highLevels, surv_bossLevels;
+  std::vector<int> lowLevelTimer, medLevelTimer, highLevelTimer, bossLevelTimer;
+  int surv_DefaulTime = 0;
+  /// The counts of battles from which survival draws from its middle and its high pool.
+  int LowPoolWaveLimit = 0, MidPoolWaveLimit = 0;
+  PowerUpOffer offer;
 
   /// The index of the wave that is shown.
   int level_current = 0;
@@ -69,14 +82,23 @@ class LevelManager : public LevelManagerBase {
 
   /// The quick battle and survival draw their waves from pools instead of following a list.
   bool DrawsWaves() const { return isQuickBattle || isSurvivalBattle; }
-  // TODO: these come with the quick battle and survival.
-  void DrawFirstWave() {}
-  void ShowFirstDrawnWave() {}
-  void QuickBattleUpdate() {}
-  void SurvivalUpdate() {}
-  void QuickBattleNextLevel() {}
-  void SurvivalNextLevel() {}
+  // level_manager_draws.cpp
+  void DrawFirstWave();
+  void ShowFirstDrawnWave();
+  void QuickBattleUpdate();
+  void SurvivalUpdate();
+  void QuickBattleNextLevel();
+  void SurvivalNextLevel();
+  void Draw(const WavePool& pool);
+  void ShowDrawnWave(const WavePool& pool);
+  const WavePool& QuickBattlePool() const;
+  int DrawWaveBonus();
+  int DrawBossBonus();
 
+  /// The bosses that the player has come far enough for.
+  WavePool activeBoss;
+  /// The last draw, which the next avoids.
+  int preRnd = 0;
   Ref<GameManagerBehavior> gameManager;
   float speedMultyply = 1, healthMultyply = 1;
   bool spawnedAll = false;

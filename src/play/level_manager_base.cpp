@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_manager_behavior.h"
+#include "play/waves/level_difficulty_data.h"
 
 namespace voidlark {
 
@@ -44,6 +45,19 @@ void LevelManagerBase::EndWave() {
     GameManagerBehavior::ResetAnimator(*sway);
   }
   house->reInit();
+}
+
+bool LevelManagerBase::ReplaceWave(Ref<SceneObject> wave) {
+  SetActiveIfPresent(std::exchange(actualWave, wave), false);
+  if (!wave) return false;
+  wave->SetActive(true);
+  LevelDifficultyData::LastActiveWave = wave->name();
+  ShowWaveName(wave->name());
+  return true;
+}
+
+void LevelManagerBase::DropOnlyOwnedShips(bool only_owned) {
+  for (const Ref<RandomBulletEnemy>& house : FindAllOfType<RandomBulletEnemy>()) house->onlyBuyedShip = only_owned;
 }
 
 void LevelManagerBase::ShowWaveName(const std::string& name) {

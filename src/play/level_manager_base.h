@@ -35,6 +35,12 @@ class LevelManagerBase : public Component {
   void shieldUIDisable();
 
  protected:
+  /// Before each wave. Its banner takes the first two of them.
+  static constexpr float kBreatherSeconds = 3;
+  /// In survival and the endless mode, every eighth wave is a boss.
+  static constexpr int kWavesPerBoss = 8;
+  static bool IsBossTurn(int waves_finished) { return (waves_finished + 1) % kWavesPerBoss == 0; }
+
   virtual void InternalAwake() {}
   virtual void InternalOnEnable() {}
   virtual void InternalStart() {}
@@ -44,6 +50,9 @@ class LevelManagerBase : public Component {
   /// Stills the beaten wave's formation and renews its allowance of drops.
   static void EndWave();
   void ShowWaveName(const std::string& name);
+  /// For the modes that draw their waves: hides the last one and shows this. False if it is empty.
+  bool ReplaceWave(Ref<SceneObject> wave);
+  static void DropOnlyOwnedShips(bool only_owned);
 
  private:
   void Awake() final;
@@ -51,6 +60,7 @@ class LevelManagerBase : public Component {
   void Start() final;
 
   Ref<Text> waveName;
+  Ref<SceneObject> actualWave;
 };
 
 /// The same questions for code that may run outside a level, where the answer is no.

@@ -8,16 +8,13 @@ namespace voidlark {
 
 class bossSelector;
 
-/// Makes a hidden model of each boss for the boss menu's view, and then lets that menu run.
+/// Makes a hidden model of each boss for the boss menu's view, when that is first shown.
 class loadAsset : public Component {
  public:
   static void Describe(Type<loadAsset>& type);
 
-  /// Stays set for the rest of the run.
-  static inline bool finished = false;
-
-  bool isGianBoss = false;
   Ref<bossSelector> myBossSelector;
+  /// The pictures alone: a whole boss would start to fight.
   std::vector<Ref<SceneObject>> prefabs;
 
  private:

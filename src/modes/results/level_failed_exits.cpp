@@ -9,7 +9,7 @@
 #include "menus/setup.h"
 #include "modes/boss_selector.h"
 #include "modes/boss_timers.h"
-#include "modes/daily_game_mode_controller.h"
+#include "modes/daily/daily_game_mode_ui.h"
 #include "modes/results/adventure_stars.h"
 #include "modes/results/level_exit.h"
 #include "modes/results/level_failed_ui_controller.h"
@@ -24,14 +24,17 @@ namespace voidlark {
 
 namespace {
 
-constexpr std::string_view kGiantStartsKey = "giantBossStart";
-constexpr int kGiantStartsBeforeCooldown = 3;
-
 void StartGiantCooldownIfDue() {
   const bool running = bossSelector::instance && bossSelector::instance->_giant;
-  if (Prefs::GetInt(kGiantStartsKey) == kGiantStartsBeforeCooldown && !running) {
-    BossTimers::saveBossTimer("giantBOSS__normal");
+  if (Prefs::GetInt(BossTimers::kGiantStartsKey) == BossTimers::kPlainGiantStarts && !running) {
+    BossTimers::saveBossTimer(BossTimers::kGiantCooldown);
   }
+}
+
+/// An endless run can also be started from its panel in the main menu, and then has no pre-level screen to return to.
+bool StartedFromMap() {
+  return GameStateIs(GameState::AdventureScene) ||
+         (GameStateIs(GameState::endlessModeScene) && PreGameStateIs(GameState::endlessModeMenu));
 }
 
 }  // namespace
@@ -106,7 +109,7 @@ void LevelFailedUIController::WaitedBack() {
 
 void LevelFailedUIController::OnClick_Replay() {
   soundClick();
-  if (GameStateIs(GameState::AdventureScene, GameState::endlessModeScene) && !clone) {
+  if (StartedFromMap() && !clone) {
     // The gift presses Replay again when it is done.
     clone = Instantiate(LoadTemplate("results/giftWin"));
     return;
@@ -114,7 +117,7 @@ void LevelFailedUIController::OnClick_Replay() {
   if (!BeginLeaving()) return;
   ShowLoadingScreen();
   ShowMenuLoadingScreen();
-  if (GameStateIs(GameState::AdventureScene, GameState::endlessModeScene)) ReopenPreLevelScreen();
+  if (StartedFromMap()) ReopenPreLevelScreen();
   Invoke(&LevelFailedUIController::waitReplay, 0.05f);
 }
 
@@ -123,11 +126,11 @@ void LevelFailedUIController::waitReplay() {
   if (GameStateIs(GameState::AdventureScene)) {
     SceneLoader::LoadScene(scenes::kAdventureMap);
     StarNumberLoadBack();
-  } else if (GameStateIs(GameState::endlessModeScene)) {
+  } else if (StartedFromMap()) {
     SceneLoader::LoadScene(scenes::kEndlessMap);
   } else if (GameStateIs(GameState::EndlessScene) && InSurvival()) {
     SceneLoader::LoadScene(scenes::kSurvivalBattle);
-  } else if (GameStateIs(GameState::BossGame)) {
+  } else if (GameStateIs(GameState::BossGame) && !InGiantBossFight()) {
     SceneLoader::LoadScene(scenes::kBoss);
   } else if (GameStateIs(GameState::PvP)) {
     Invoke(&ResultScreen::loadActualScene, 1);

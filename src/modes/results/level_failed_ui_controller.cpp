@@ -76,6 +76,7 @@ void LevelFailedUIController::Describe(Type<LevelFailedUIController>& type) {
   type.Field("survivalLeaderboard", &S::survivalLeaderboard);
   type.Method("OnClick_Back", &S::OnClick_Back);
   type.Method("OnClick_Replay", &S::OnClick_Replay);
+  type.Method("OnClick_BossMenu", &S::OnClick_BossMenu);
   type.Method("CallBackAfterWatchAds", &S::CallBackAfterWatchAds);
   type.Method("showWinWheel", &S::showWinWheel);
   type.Method("winWheelBackMenu", &S::winWheelBackMenu);

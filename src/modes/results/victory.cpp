@@ -65,7 +65,6 @@ void Victory::OnEnable() {
   if (backGarage) return;
   RecordCompletedLevel();
   ShowMenuHeader(!GameStateIs(GameState::PvP));
-  if (GameStateIs(GameState::BossGame) && bossSelector::instance) bossSelector::instance->nextStateBoss();
   SetActiveIfPresent(downDoc, true);
 
   const Analytics::Parameters win{{"Result", "win"}, {"Defeat_wave", "win"}};

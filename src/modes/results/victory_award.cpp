@@ -5,6 +5,7 @@
 #include "foundation/game_state.h"
 #include "menus/setup.h"
 #include "modes/boss_timers.h"
+#include "modes/bosses/boss_prize.h"
 #include "modes/results/adventure_stars.h"
 #include "modes/results/level_exit.h"
 #include "modes/results/result_rules.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr float kSecondsBetweenStars = 1;
 constexpr float kEndlessPrizeScale = 1.6f;
-
-std::pair<specOfferEvent, int> PrizeOf(const MoveEnemy& boss, bossMode mode) {
-  if (mode == bossMode::Hard) return {boss.hardRewardType, boss.hardRewValue};
-  if (mode == bossMode::Crazy) return {boss.crazyRewardType, boss.crazyRewValue};
-  return {boss.normalRewardType, boss.normalRewValue};
-}
 
 }  // namespace
 

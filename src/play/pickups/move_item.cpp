@@ -17,8 +17,6 @@ namespace voidlark {
 namespace {
 
 constexpr float kBelowTheField = -6;
-/// Marks the power-ups of one offer, of which only one can be had.
-constexpr std::string_view kOfferTag = "Survival";
 
 /// Outside survival and duels, a booster that is caught goes off at once.
 void UseBoosterAtOnce(std::string_view button_name) {

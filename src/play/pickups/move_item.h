@@ -15,6 +15,9 @@ class MoveItem : public Component {
  public:
   static void Describe(Type<MoveItem>& type);
 
+  /// Marks the power-ups of one offer, of which only one can be had.
+  static constexpr std::string_view kOfferTag = "Survival";
+
   /// Takes a pickup from the pool and lets it fall. Gives nothing for an empty template.
   static Ref<SceneObject> Release(Ref<SceneObject> pickup, Vec3 start, Vec3 target);
   /// The object of the booster button with that name, if it is there.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace voidlark {
+
+class Registry;
+
+void RegisterModes(Registry& registry);
+
+}  // namespace voidlark
