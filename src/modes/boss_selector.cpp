@@ -103,7 +103,10 @@ const BossModePanel& bossSelector::PanelOf(bossMode mode) const {
 
 Ref<ChickenControl> bossSelector::WaveOf(bossMode mode) const {
   if (isGianBoss) return giantBossManager::instance->actualBosswave;
-  return (mode == bossMode::Normal ? normalBossWave : mode == bossMode::Hard ? hardBossWave : crazyBossWave).at(selectedBoss);
+  return (mode == bossMode::Normal ? normalBossWave
+          : mode == bossMode::Hard ? hardBossWave
+                                   : crazyBossWave)
+      .at(selectedBoss);
 }
 
 void bossSelector::setStartBoss() {
@@ -163,14 +166,16 @@ void bossSelector::checkGiantBoss() {
   if (!isGianBoss) return;
   _giant = BossTimers::loadBossTimer(BossTimers::kGiantCooldown);
   normal.TimerControll->stopTime = BossTimers::StopTime(BossTimers::kGiantCooldown);
-  const int left = std::clamp(BossTimers::kPlainGiantStarts - std::max(GiantStarts(), 0), 0, BossTimers::kPlainGiantStarts);
+  const int left =
+      std::clamp(BossTimers::kPlainGiantStarts - std::max(GiantStarts(), 0), 0, BossTimers::kPlainGiantStarts);
   normal.Show(true, left == 0);
   SetActiveIfPresent(inactiveButton, false);
   PrintTo(giantCounter, "{}/{}", left, BossTimers::kPlainGiantStarts);
 }
 
 void bossSelector::startButtonCounter() {
-  if (isGianBoss) Balances::Set(BossTimers::kGiantStartsKey, std::clamp(GiantStarts(), 0, BossTimers::kPlainGiantStarts) + 1);
+  if (isGianBoss)
+    Balances::Set(BossTimers::kGiantStartsKey, std::clamp(GiantStarts(), 0, BossTimers::kPlainGiantStarts) + 1);
 }
 
 void bossSelector::ShowEventOver() {

@@ -22,7 +22,8 @@ bool BossTimers::loadBossTimer(const std::string& name) { return StopTime(name) 
 
 DateTime BossTimers::StopTime(const std::string& name) {
   const auto part = [&](const char* suffix) { return Prefs::GetInt(name + suffix); };
-  return DateTime::FromParts(part("_Year"), part("_Month"), part("_Day"), part("_Hour"), part("_Minute"), part("_Second"))
+  return DateTime::FromParts(part("_Year"), part("_Month"), part("_Day"), part("_Hour"), part("_Minute"),
+                             part("_Second"))
       .value_or(DateTime());
 }
 

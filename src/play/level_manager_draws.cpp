@@ -77,8 +77,9 @@ int LevelManager::DrawBossBonus() {
 // The bonus goes by the pools' sizes and by a draw of its own; the wave that comes is drawn later, by the limits.
 int LevelManager::DrawWaveBonus() {
   int place = battleCnt;
-  for (const auto& [pool, seconds] : {std::pair(&surv_lowLevels, &lowLevelTimer), std::pair(&surv_medLevels, &medLevelTimer),
-                                      std::pair(&surv_highLevels, &highLevelTimer)}) {
+  for (const auto& [pool, seconds] :
+       {std::pair(&surv_lowLevels, &lowLevelTimer), std::pair(&surv_medLevels, &medLevelTimer),
+        std::pair(&surv_highLevels, &highLevelTimer)}) {
     place -= static_cast<int>(pool->size());
     if (place >= 0) continue;
     Draw(*pool);

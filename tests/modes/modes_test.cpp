@@ -97,7 +97,8 @@ TEST_F(ModesTest, OffersVaryAsFarAsTheirPoolsAllow) {
     for (const char* name : names) objects.push_back(SceneObject::Create(name));
     return objects;
   };
-  PowerUpOffer offer{pool({"gun", "bomb", "coin"}), pool({"gun", "bomb", "coin"}), pool({"ship", "drone"}), pool({"gem"})};
+  PowerUpOffer offer{pool({"gun", "bomb", "coin"}), pool({"gun", "bomb", "coin"}), pool({"ship", "drone"}),
+                     pool({"gem"})};
   offer.Rare_item_rate = 100;
   for (int rare = 0; rare < 2; ++rare) EXPECT_EQ(offer.Draw()[0]->name(), "gem");
   for (PowerUpOffer::Pool last = offer.Draw(); const int round : {1, 2, 3, 4, 5, 6, 7, 8}) {
@@ -114,7 +115,8 @@ TEST_F(ModesTest, OffersVaryAsFarAsTheirPoolsAllow) {
 }
 
 TEST_F(ModesTest, EachGiantEventCountsItsOwnDamage) {
-  const Ref<giantBossManager> calendar = Instantiate(LoadTemplate("modes/giant_calendar"))->GetComponent<giantBossManager>();
+  const Ref<giantBossManager> calendar =
+      Instantiate(LoadTemplate("modes/giant_calendar"))->GetComponent<giantBossManager>();
   const auto damage_on = [&](DateTime date) {
     Balances::Set(keys::kGiantBossDamage, 500);
     ServerClock::OnGetServerTime(date);

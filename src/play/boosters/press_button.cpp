@@ -24,6 +24,7 @@ constexpr float kBombSeconds = 2;
 
 void pressButton::Describe(Type<pressButton>& type) {
   type.Field("isShield", &pressButton::isShield);
+  type.Field("actualShipShield", &pressButton::actualShipShield);
   type.Field("isRetarder", &pressButton::isRetarder);
   type.Field("isBomb", &pressButton::isBomb);
   type.Field("shields", &pressButton::shields);

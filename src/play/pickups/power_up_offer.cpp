@@ -38,7 +38,8 @@ PowerUpOffer::Pool PowerUpOffer::Draw() {
     r1 = Random::Index(first);
     r2 = Random::Index(second);
     r3 = Random::Index(third);
-    const bool alike = Contains(first, r1, second, r2) || Contains(second, r2, third, r3) || Contains(first, r1, third, r3);
+    const bool alike =
+        Contains(first, r1, second, r2) || Contains(second, r2, third, r3) || Contains(first, r1, third, r3);
     const bool repeats = Contains(first, r1, first, pre_r1) || Contains(second, r2, second, pre_r2) ||
                          Contains(third, r3, third, pre_r3) ||
                          (attempt <= kAttemptsForNewRare && Contains(Rare_itemsPool, rare, Rare_itemsPool, preRare));
