@@ -3,14 +3,28 @@
 #include "foundation/game_state.h"
 #include "foundation/menu_message.h"
 #include "menus/setup.h"
+#include "foundation/scene_names.h"
+#include "platform/scene/scenes.h"
 
 namespace voidlark {
+namespace {
+
+bool IsMapCommand(std::string_view command) {
+  using namespace MenuMessage;
+  constexpr std::array kCommands{kAdventure,       kStartEndlessMode,     kStartGiantBossMenu,
+                                 kAdventureGarage, kAdventureDroneGarage, kAdventureShieldGarage};
+  return std::ranges::count(kCommands, command) > 0;
+}
+
+}  // namespace
 
 void setup::messageChk() {
   using namespace MenuMessage;
   using enum GameState;
   if (winWheelControl::instance) return;
   const std::string command = Stored();
+  // The game was closed on its way to a map, whose state would leave the home screen unusable.
+  if (Scenes::active_name() == scenes::kMain && IsMapCommand(command)) return Reset();
 
   if (command == kStartSpin) {
     SetActiveIfPresent(mainMenuCanvas, true);

@@ -14,10 +14,10 @@ class MenuCommandTest : public OnlineTest {
     Prefs::SetString("UserName", "Tester");
     Connect();
   }
-  void StartMenuWith(std::string_view command) {
+  void StartMenuWith(std::string_view command, const char* scene = "Menu") {
     SetGameState(HomeScene, HomeScene);
     MenuMessage::Store(command);
-    LoadScene("[{name: Setup, setup: {}}]", "Menu");
+    LoadScene("[{name: Setup, setup: {}}]", scene);
   }
 };
 
@@ -45,6 +45,12 @@ TEST_F(MenuCommandTest, AnUnknownOneStaysAndANewDayDropsAny) {
   StartMenuWith("StartGarage");
   setup::newDay = false;
   EXPECT_TRUE(GameStateIs(HomeScene));
+  EXPECT_EQ(MenuMessage::Stored(), "null");
+}
+
+TEST_F(MenuCommandTest, OneThatAClosedGameLeftForAMapDoesNotActOnTheHomeScreen) {
+  StartMenuWith("Adventure", "Main");
+  EXPECT_TRUE(GameStateIs(HomeScene) && PreGameStateIs(HomeScene));
   EXPECT_EQ(MenuMessage::Stored(), "null");
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/move_enemy.h"
 #include "foundation/balances.h"
 #include "foundation/menu_message.h"
+#include "foundation/services/review_handler.h"
 #include "menus/setup.h"
 #include "modes/results/adventure_stars.h"
 #include "modes/results/level_failed_ui_controller.h"
@@ -75,6 +76,20 @@ TEST_F(ResultsTest, AWonStarWaitsForTheMapAndIsAppliedOnce) {
   ApplyPendingStar();
   RestoreAndForgetSavedStars();
   EXPECT_EQ(Prefs::GetInt(keys::LevelStars(0)), 2);
+}
+
+TEST_F(ResultsTest, TheReviewPromptFollowsTheFourthLevelOntoTheMap) {
+  for (const auto& [level_index, prompts] : {std::pair(4, 0), std::pair(3, 1)}) {
+    Restart(State::AdventureScene, State::AdventureScene);
+    setup::adventure_lastIndex = level_index;
+    Prefs::SetInt(keys::LevelStars(level_index), 1);  // A first win would open an unlock window.
+    Victory& screen = Win();
+    Play(1);
+    screen.btn_Back->Click();
+    Play(2);
+    EXPECT_EQ(Scenes::active_name(), "Map_Level");
+    EXPECT_EQ(ReviewHandler::ReviewPromptsShown(), prompts);
+  }
 }
 
 TEST_F(ResultsTest, EndlessPrizesAreGrantedOnceHoweverOftenTheButtonsAreTapped) {

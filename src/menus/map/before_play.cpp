@@ -194,6 +194,8 @@ void BeforePlay::TakeGiftBooster() {
 
 void BeforePlay::CancelAllPurchases() {
   ReturnArmedBoosters();
+  // The next fight of any kind would use it up, even a trial of another ship.
+  Balances::Set(keys::kSelectedStartShip, -1);
   // A tap in the scene's last moments must not return one again.
   buttonStatus.fill(false);
   refreshInventory();

@@ -56,7 +56,7 @@ class BeforePlay : public Component {
   void refreshInventory();
   /// Takes that `Booster` along, or puts it back.
   void OnClick_Bough(int number);
-  /// For leaving the map without playing: every chosen booster goes back to its stock.
+  /// For leaving the map without playing: every chosen booster goes back to its stock, and no start ship stays marked.
   void CancelAllPurchases();
   void setBoosterInfoPanel(bool open) { boosterInfoPanelOpen = open; }
 
@@ -74,7 +74,7 @@ class BeforePlay : public Component {
   void OnEnable() override;
   void Start() override;
   void LateUpdate() override;
-  void OnQuit() override { ReturnArmedBoosters(); }
+  void OnQuit() override { CancelAllPurchases(); }
 
   std::array<std::pair<Booster, Ref<BoosterButton>>, 6> BoosterButtons() const;
   void TakeGiftBooster();

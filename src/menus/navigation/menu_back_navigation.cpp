@@ -9,6 +9,7 @@
 #include "menus/map/setup_helper.h"
 #include "online/leaderboards/leaderboard_gui.h"
 #include "platform/animation/animator.h"
+#include "menus/navigation/fight_origin.h"
 
 namespace voidlark {
 namespace {
@@ -33,6 +34,8 @@ void MenuBackNavigation::Describe(Type<MenuBackNavigation>& type) {
 }
 
 void MenuBackNavigation::waited_backGameState() {
+  // In a fight's scene there is only the shop to leave: a second tap must not skip the result and its prizes.
+  if (InFightScene() && !GameStateIs(Shop)) return;
   if (GameStateIs(Garage) && AdManagerUtilities::CanShowInterstitialCustomOrder()) {
     AdManagerUtilities::ShowInterstitialCustomOrder();
   }
@@ -46,6 +49,7 @@ void MenuBackNavigation::waited_backGameState() {
     SetGameState(PreGameState());
   }
   if (PreGameStateIs(HomeScene)) setMenuCanvas(true);
+  if (InFightScene()) SetPreGameState(fight_origin);
 }
 
 void MenuBackNavigation::showActualUI() {
@@ -64,6 +68,7 @@ void MenuBackNavigation::showActualUI() {
     case PvPMenu: return BackToPvpMenu();
     case GameMenu: return BackToGameMenu();
     case BossMenu: return BackToBossMenu();
+    case endlessModeScene:
     case tryShip:
     case tryDrone:
     case tryShield:

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "ship/player.h"
+#include "menus/navigation/fight_origin.h"
 
 namespace voidlark {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kFramesPerCheck = 10;
 
 bool HasWayBack() {
   if (GameStateIs(HomeScene) && PreGameStateIs(HomeScene)) return false;
-  return !GameStateIs(EndlessScene, tryShip, tryDrone, tryShield, BossGame, PvP) && !Find("gameUI");
+  return !GameStateIs(EndlessScene, tryShip, tryDrone, tryShield, BossGame, PvP) && !InFightScene();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "menus/navigation/menu_screens.h"
 #include "modes/results/level_failed_ui_controller.h"
 #include "modes/results/victory.h"
+#include "menus/navigation/fight_origin.h"
 
 namespace voidlark {
 namespace {
@@ -42,7 +43,10 @@ bool MenuScreens::OpenShopTab(Ref<SceneObject> tab) {
   }
   ShowShopTab(tab);
   Hide(boosterBackButton, leaderboardBackButton);
-  if (!GameStateIs(Shop)) SetGameState(Shop, CurrentGameState());
+  if (!GameStateIs(Shop)) {
+    if (InFightScene()) fight_origin = PreGameState();
+    SetGameState(Shop, CurrentGameState());
+  }
   hideActualUI();
   return true;
 }

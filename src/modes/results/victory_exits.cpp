@@ -16,6 +16,7 @@
 #include "modes/results/victory.h"
 #include "platform/patterns/pattern_bullet_pool.h"
 #include "play/level_manager_base.h"
+#include "foundation/timer.h"
 
 namespace voidlark {
 
@@ -25,6 +26,13 @@ namespace {
 constexpr float kCoverSeconds = 0.05f;
 constexpr float kOffScreenX = 10000;
 constexpr int kMaxReviewPrompts = 3;
+
+void PromptForReview() {
+  const Ref<ReviewHandler> review = ReviewHandler::Instance;
+  if (ReviewHandler::ReviewPromptsShown() <= kMaxReviewPrompts && review && review->InfoExists()) {
+    review->ShowReviewPrompt();
+  }
+}
 
 void SetWheelShown(bool shown) {
   if (!winWheelControl::instance) return;
@@ -44,17 +52,13 @@ void Victory::OnClick_Back() {
   if (!BeginLeaving()) return;
   Invoke(&Victory::Wait_OnClick_Back, kCoverSeconds);
   if (GameStateIs(GameState::AdventureScene) && IsReviewLevel(setup::adventure_lastIndex)) {
-    Invoke(&Victory::ShowReviewPrompt, 1);
+    // Not on this screen, which the map may have replaced by then.
+    Timer::Invoke(&PromptForReview, 1);
   }
   Prefs::Save();
 }
 
-void Victory::ShowReviewPrompt() {
-  const Ref<ReviewHandler> review = ReviewHandler::Instance;
-  if (ReviewHandler::ReviewPromptsShown() <= kMaxReviewPrompts && review && review->InfoExists()) {
-    review->ShowReviewPrompt();
-  }
-}
+void Victory::ShowReviewPrompt() { PromptForReview(); }
 
 void Victory::Wait_OnClick_Back() {
   if (std::exchange(routed_, true)) return;
