@@ -36,7 +36,8 @@ class AdManager : public Component, public ISingleton {
   static bool AdsEnabled() { return Instance && Instance->adsEnabled; }
   static void SetAdsEnabled(bool enabled);
   static bool AdsReady() { return AdsEnabled() && Instance->mediationData; }
-  static bool IsShowingAd() { return Instance && Instance->isShowingAd; }
+  /// Until it has closed, even if it has paid already.
+  static bool IsShowingAd() { return Instance && Instance->onScreen; }
 
   bool updateOnAppFocus = true, updateOnLevelLoad = true;
   LoggingMode logging = LoggingMode::Basic;

@@ -1,7 +1,6 @@
 #include "ads/ad_manager_utilities.h"
 
 #include <cctype>
-#include <optional>
 
 #include "ads/ad_manager.h"
 
@@ -11,36 +10,54 @@ namespace {
 constexpr int kAdmobPriorities[] = {0, 1, 2};
 constexpr int kChartboostPriorities[] = {0, 1};
 
-struct ExtraUnit {
-  std::string provider;
-  int index;
-};
+using Priorities = std::span<const int>;
 
-std::optional<ExtraUnit> FindExtraRewarded() {
-  const AdManager& ads = *AdManager::Instance;
-  for (std::string provider : ads.ProviderOrder(AdKind::Rewarded)) {
-    for (char& letter : provider) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    int index = -1;
-    if (provider == kAdmob) {
-      index = ads.FindExtra(provider, AdKind::Rewarded, kAdmobPriorities);
-    } else if (provider == kChartboost) {
-      index = ads.FindExtra(provider, AdKind::Rewarded, kChartboostPriorities);
-    } else {
-      Log::Error("Provider <{}> is not handled!", provider);
-    }
-    if (index >= 0) return ExtraUnit{provider, index};
-  }
-  return std::nullopt;
+bool CanShowManaged(std::string_view provider, AdKind kind, Priorities priorities) {
+  return AdManager::Instance->FindExtra(provider, kind, priorities) >= 0;
+}
+
+/// The first of those extra units that is loaded, or else a default unit of any network.
+void ShowManaged(std::string_view provider, AdKind kind, Priorities priorities) {
+  AdManager& ads = *AdManager::Instance;
+  const int index = ads.FindExtra(provider, kind, priorities);
+  if (index >= 0) return ads.ShowExtra(provider, kind, index);
+  kind == AdKind::Rewarded ? ads.ShowRewarded() : ads.ShowInterstitial();
+}
+
+std::string Lowered(std::string name) {
+  for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return name;
+}
+
+/// Empty for a provider that the game has no network for.
+Priorities PrioritiesOf(std::string_view provider) {
+  if (provider == kAdmob) return kAdmobPriorities;
+  if (provider == kChartboost) return kChartboostPriorities;
+  return {};
+}
+
+bool CanShowProviderManagedRewarded(const std::string& name) {
+  const std::string provider = Lowered(name);
+  if (PrioritiesOf(provider).empty()) Log::Error("Provider <{}> is not handled!", provider);
+  return CanShowManaged(provider, AdKind::Rewarded, PrioritiesOf(provider));
+}
+
+void ShowProviderManagedRewarded(const std::string& name) {
+  const std::string provider = Lowered(name);
+  ShowManaged(provider, AdKind::Rewarded, PrioritiesOf(provider));
+}
+
+/// The first in the record's order that has a video at an extra unit, or null.
+const std::string* FirstRewardedProvider() {
+  const auto order = AdManager::Instance->ProviderOrder(AdKind::Rewarded);
+  const auto found = std::ranges::find_if(order, &CanShowProviderManagedRewarded);
+  return found == order.end() ? nullptr : &*found;
 }
 
 /// Only then do the interstitials use extra units.
 bool ChartboostLeadsInterstitials() {
   const auto order = AdManager::Instance->ProviderOrder(AdKind::Interstitial);
   return !order.empty() && order.front() == kChartboost;
-}
-
-int FindExtraInterstitial() {
-  return AdManager::Instance->FindExtra(kChartboost, AdKind::Interstitial, kChartboostPriorities);
 }
 
 /// Makes `handler` the event's only listener, for one call.
@@ -58,18 +75,18 @@ void ListenOnce(Event<Args...>& event, Ref<Entity> owner, std::function<void(Arg
 
 bool AdManagerUtilities::CanShowInterstitialCustomOrder() {
   if (!AdManager::AdsReady()) return false;
-  return ChartboostLeadsInterstitials() ? FindExtraInterstitial() >= 0 : AdManager::Instance->CanShowInterstitial();
+  if (!ChartboostLeadsInterstitials()) return AdManager::Instance->CanShowInterstitial();
+  return CanShowManaged(kChartboost, AdKind::Interstitial, kChartboostPriorities);
 }
 
 void AdManagerUtilities::ShowInterstitialCustomOrder() {
   if (!AdManager::AdsReady()) return;
-  const int index = ChartboostLeadsInterstitials() ? FindExtraInterstitial() : -1;
-  if (index < 0) return AdManager::Instance->ShowInterstitial();
-  AdManager::Instance->ShowExtra(kChartboost, AdKind::Interstitial, index);
+  if (!ChartboostLeadsInterstitials()) return AdManager::Instance->ShowInterstitial();
+  ShowManaged(kChartboost, AdKind::Interstitial, kChartboostPriorities);
 }
 
 bool AdManagerUtilities::CanShowRewardedCustomOrder() {
-  return AdManager::AdsReady() && (FindExtraRewarded() || AdManager::Instance->CanShowRewarded());
+  return AdManager::AdsReady() && (FirstRewardedProvider() || AdManager::Instance->CanShowRewarded());
 }
 
 bool AdManagerUtilities::ShowRewardedFor(Ref<Entity> owner, std::function<void(int)> earned,
@@ -78,8 +95,8 @@ bool AdManagerUtilities::ShowRewardedFor(Ref<Entity> owner, std::function<void(i
   AdManager& ads = *AdManager::Instance;
   ListenOnce(ads.OnRewardEarnedEvent, owner, std::move(earned));
   ListenOnce(ads.OnRewardedClosedEvent, owner, std::move(closed));
-  if (const auto extra = FindExtraRewarded()) {
-    ads.ShowExtra(extra->provider, AdKind::Rewarded, extra->index);
+  if (const std::string* provider = FirstRewardedProvider()) {
+    ShowProviderManagedRewarded(*provider);
   } else {
     ads.ShowRewarded();
   }

@@ -16,6 +16,7 @@ void AdmobBanner::Describe(Type<AdmobBanner>& type) {
   type.Field("adSize", &AdmobBanner::adSize);
   type.Field("adPosition", &AdmobBanner::adPosition);
   type.Field("dontDestroyOnLoad", &AdmobBanner::dontDestroyOnLoad);
+  type.Field("android", &AdmobBanner::android);
 }
 
 void AdmobBanner::SetBannersEnabled(bool enabled) {
@@ -63,7 +64,7 @@ void AdmobBanner::Initialize(const std::string& id) {
 
 void AdmobBanner::RequestBanner() {
   DestroyBanner();
-  if (!bannersEnabled || BoughtOff()) return;
+  if (!android || !bannersEnabled || BoughtOff()) return;
   if (!active_and_enabled()) return AdLog::DetailError("Trying to load admob banner but its object is disabled!");
   if (bannerID.empty()) return AdLog::DetailError("Trying to load admob banner but the id is not set!");
   AdLog::Detail("Requesting Admob banner...");

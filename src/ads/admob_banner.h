@@ -47,6 +47,8 @@ class AdmobBanner : public Component {
   BannerType adSize = BannerType::Smart;
   BannerPosition adPosition = BannerPosition::Top;
   bool dontDestroyOnLoad = false;
+  /// Off, this slot never asks for a banner.
+  bool android = true;
   std::string bannerID;
   std::unique_ptr<UnitAdNetwork::BannerView> banner;
 };

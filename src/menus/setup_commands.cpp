@@ -2,8 +2,8 @@
 #include "economy/win_wheel_control.h"
 #include "foundation/game_state.h"
 #include "foundation/menu_message.h"
-#include "menus/setup.h"
 #include "foundation/scene_names.h"
+#include "menus/setup.h"
 #include "platform/scene/scenes.h"
 
 namespace voidlark {

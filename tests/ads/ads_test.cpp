@@ -6,9 +6,11 @@
 #include "ads/local/tip_card.h"
 #include "foundation/balances.h"
 #include "platform/audio/audio.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/net/reachability.h"
 #include "platform/services/ad_supply.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "support/online_test.h"
 
@@ -16,7 +18,9 @@ namespace voidlark {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Ads = AdManagerUtilities;
 
 constexpr const char* kAdmobFirst = R"(["admob", "chartboost"])";
@@ -165,6 +169,28 @@ TEST_F(AdsTest, TheRecordIsFetchedOnceConnectedAndAgainAfterFortyFiveMinutes) {
   EXPECT_EQ(UnitOnScreen(), "VideoA");
 }
 
+TEST_F(AdsTest, NoCredentialReachesEvenTheDetailedLog) {
+  AdSettings::Current = {"hidden-key", "hidden-secret"};
+  const std::string address = "/api/mediation/1/hidden-key/hidden-secret";
+  Log::SetEnabled(true);
+  testing::internal::CaptureStderr();
+  Launch();
+  ads().logging = LoggingMode::Detailed;
+  for (const HttpReply& answer : {HttpReply{404, "Cannot GET " + address}, HttpReply{200, "\"" + address},
+                                  HttpReply{200, R"({"rewarded": ")" + address + "\"}"},
+                                  HttpReply{200, R"({"chartboost": {"app_id": "open-id", "app_signature": "hidden"},
+                                                     "applovin": {"sdk_key": "hidden"}})"}}) {
+    reply = answer;
+    RefreshRecord();
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(TakeRequests(), testing::Each("GET " + address));
+  for (const char* line : {"recieved: 404", "Could not convert mediation data! Error: ", "open-id"}) {
+    EXPECT_THAT(log, HasSubstr(line));
+  }
+  EXPECT_THAT(log, Not(HasSubstr("hidden")));
+}
+
 TEST_F(AdsTest, ABrokenReplyOffersTheDiamondIsAskedAgainAndNeverReplacesAGoodRecord) {
   Balances::Set(keys::kDiamonds, 1);
   for (const HttpReply& broken :
@@ -206,6 +232,50 @@ TEST_F(AdsTest, OneFinishedVideoPaysOnceToWhoeverAsked) {
     Play(3.2f);
     EXPECT_THAT(std::exchange(paid, {}), ElementsAre("asker"));
   }
+}
+
+TEST_F(AdsTest, AVideoThatPaysBeforeItClosesIsNotTakenOverByAnotherButton) {
+  const auto asker = The<AdRewardController>("Asker");
+  int paid = 0;
+  asker->videoEvent.Subscribe(asker, [&] { ++paid; });
+  Launch(Record(kChartboostFirst));
+  asker->WatchVideo();
+  Services::Get().location_ads->completed(UnitOnScreen());
+  Frames(3);
+  The<AdRewardController>("Other")->WatchVideo();
+  CloseAd();
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(AdsTest, AVideoThatFailsToShowReleasesTheGameReportsNothingAndIsLoadedAgain) {
+  struct BrokenAd : UnitAdNetwork::Ad {
+    bool CanShow() const override { return true; }
+    void Show() override {}
+  };
+  struct BrokenAds : UnitAdNetwork {
+    void Start(Ref<Entity>, std::function<void()> started) override { started(); }
+    void Load(AdKind, const std::string& unit, const Request&, Ref<Entity>, Loaded done) override {
+      done(loaded[unit] = std::make_shared<BrokenAd>(), "");
+    }
+    std::unique_ptr<BannerView> CreateBanner(const std::string&, BannerSize, BannerPlace) override { return {}; }
+    std::map<std::string, std::shared_ptr<Ad>> loaded;
+  };
+  Services::Get().unit_ads = std::make_unique<BrokenAds>();
+  auto& loaded = static_cast<BrokenAds&>(*Services::Get().unit_ads).loaded;
+  Launch(Record(R"(["admob"])"));
+  EXPECT_FALSE(ads().CanShowRewarded()) << "a load reported during Initialize is ignored";
+
+  int reports = 0;
+  Ads::ShowRewardedFor(
+      Find("Asker"), [&](int) { ++reports; }, [&] { ++reports; });
+  Frames(2);
+  EXPECT_FALSE(TimeRuns());
+  const auto shown = loaded.at("voidlark/rewarded-a");
+  shown->failed_to_show("Broken");
+  Frames(2);
+  EXPECT_TRUE(TimeRuns());
+  EXPECT_EQ(reports, 0);
+  EXPECT_NE(loaded.at("voidlark/rewarded-a"), shown);
 }
 
 TEST_F(AdsTest, AVideoThatOutlastsItsMediatorStillPaysOnce) {
@@ -274,7 +344,8 @@ TEST_F(AdsTest, ABannerWaitsForTheRecordRetriesAndObeysEachSwitch) {
   AdSupply::Switch(false);
   reply = Record(kAdmobFirst);
   CreateService("ads/manager");
-  LoadScene("[{name: Slot, AdmobBanner: {}}, {name: Doomed, AdmobBanner: {}}]");
+  LoadScene(
+      "[{name: Slot, AdmobBanner: {}}, {name: Doomed, AdmobBanner: {}}, {name: Off, AdmobBanner: {android: false}}]");
   Frames(5);
   AdSupply::Switch(true);
   Destroy(Find("Doomed"));

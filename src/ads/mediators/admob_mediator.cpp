@@ -52,6 +52,7 @@ bool AdmobMediator::CanShow(AdKind kind, const std::string& id) const {
 }
 
 void AdmobMediator::Show(AdKind kind, const std::string& id) {
+  if (!CanShow(kind, id)) return AdLog::DetailError("Trying to show Admob {}, but it's not loaded!", AdKindWord(kind));
   AdLog::Detail("Showing Admob {}...", AdKindWord(kind));
   BeforeAdOpened();
   ads_[kind].at(id)->Show();

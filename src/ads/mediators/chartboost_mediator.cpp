@@ -46,6 +46,9 @@ bool ChartboostMediator::CanShow(AdKind kind, const std::string& location) const
 }
 
 void ChartboostMediator::Show(AdKind kind, const std::string& location) {
+  if (!CanShow(kind, location)) {
+    return AdLog::DetailError("Trying to show Chartboost {}, but it's not loaded! ({})", AdKindWord(kind), location);
+  }
   AdLog::Detail("Showing Chartboost {}... ({})", AdKindWord(kind), location);
   has_shown_ = true;
   BeforeAdOpened();

@@ -36,7 +36,7 @@ class Mediator : public Entity {
   /// Starts the network and loads the kinds that it is to serve.
   virtual void Initialize(PerAdKind<bool> serves) = 0;
   virtual bool CanShow(AdKind kind, const std::string& unit) const = 0;
-  /// Only what `CanShow`.
+  /// Does nothing unless it `CanShow`.
   virtual void Show(AdKind kind, const std::string& unit) = 0;
 
   const Units& units(AdKind kind) const { return units_[kind]; }

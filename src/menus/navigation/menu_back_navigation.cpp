@@ -7,9 +7,9 @@
 #include "foundation/utilities.h"
 #include "garage/garage_setup.h"
 #include "menus/map/setup_helper.h"
+#include "menus/navigation/fight_origin.h"
 #include "online/leaderboards/leaderboard_gui.h"
 #include "platform/animation/animator.h"
-#include "menus/navigation/fight_origin.h"
 
 namespace voidlark {
 namespace {

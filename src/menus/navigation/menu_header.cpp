@@ -3,11 +3,11 @@
 #include "foundation/balances.h"
 #include "foundation/game_state.h"
 #include "garage/garage_setup.h"
+#include "menus/navigation/fight_origin.h"
 #include "menus/popups/profile_control.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "ship/player.h"
-#include "menus/navigation/fight_origin.h"
 
 namespace voidlark {
 namespace {

@@ -2,10 +2,10 @@
 #include "economy/shop.h"
 #include "menus/main.h"
 #include "menus/map/setup_helper.h"
+#include "menus/navigation/fight_origin.h"
 #include "menus/navigation/menu_screens.h"
 #include "modes/results/level_failed_ui_controller.h"
 #include "modes/results/victory.h"
-#include "menus/navigation/fight_origin.h"
 
 namespace voidlark {
 namespace {

@@ -16,7 +16,6 @@
 #include "modes/results/victory.h"
 #include "platform/patterns/pattern_bullet_pool.h"
 #include "play/level_manager_base.h"
-#include "foundation/timer.h"
 
 namespace voidlark {
 
