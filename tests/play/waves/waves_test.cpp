@@ -14,6 +14,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using WaveFormatTest = EngineTest;
 using WavesTest = ArenaTest;
+using LongWavesTest = ArenaTest;
 
 WavePlan Plan(const std::string& yaml, WaveDifficulty difficulty = WaveDifficulty::normal) {
   return PlanWave(Value::Parse(yaml, "test"), difficulty);
@@ -49,7 +50,7 @@ TEST_F(WaveFormatTest, MistakesAreExplained) {
     EXPECT_THAT([&] { Plan(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
 }
 
-TEST_F(WavesTest, EveryWaveArrivesWholeAndLeavesNobodyOutOfReach) {
+TEST_F(LongWavesTest, EveryWaveArrivesWholeAndLeavesNobodyOutOfReach) {
   MoveShip({0, -4.6f});
   ship().GetComponent<Collider>()->SetEnabled(false);
   for (const std::string& name : WaveNames()) {
