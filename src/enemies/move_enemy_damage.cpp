@@ -105,8 +105,7 @@ void MoveEnemy::SpawnDeathFX() {
 
 void MoveEnemy::OnTriggerEnter(Collider& other) {
   const SceneObject& toucher = other.object();
-  if (toucher.layer().name() == "destroyBox" || toucher.name().find("DestroyBox") != std::string::npos)
-    isMeteorExplosion = false;
+  if (toucher.name().find("DestroyBox") != std::string::npos) isMeteorExplosion = false;
   if (toucher.HasTag("Shield") || Player::lifeProtect) return;
   Hit(other);
   ReportBossHealth();
@@ -130,7 +129,7 @@ void MoveEnemy::OnTriggerEnter(Collider& other) {
 
 void MoveEnemy::RamShip(Collider& ship_collider) {
   const Ref<Player> ship = ship_collider.GetComponent<Player>();
-  if (!ship) return;
+  if (!ship || (gameManager && gameManager->playerWin)) return;
   if (ship->SustainAllowed()) {
     ship->Sustain();
   } else if (ShipHasLives()) {

@@ -277,7 +277,8 @@ void GameManagerBehavior::hideUpDocPanel() {
 }
 
 void GameManagerBehavior::PlayerControllOff() {
-  if (const Ref<ShipDragControl> control = FindOfType<ShipDragControl>()) control->SetEnabled(false);
+  // Not found by type: the ship may have blinked out for this frame.
+  if (const Ref<ShipDragControl> control = ComponentOn<ShipDragControl>(player)) control->SetEnabled(false);
 }
 
 void GameManagerBehavior::soundClick() { FXSound::Play(&FXSound::ButtonClick); }

@@ -15,8 +15,9 @@ void OnDestroyObj::OnTriggerEnter(Collider& other) {
     if (intruder.tag().find(part) != std::string::npos) return;
   }
   if (intruder.name() == "Player") return;
-  if (const Ref<MoveEnemy> enemy = intruder.GetComponent<MoveEnemy>(); enemy && enemy->moveRoutine) {
-    return Log::Info("{}cant destroy {} :on moveRoutine", object().name(), intruder.name());
+  if (const Ref<MoveEnemy> enemy = intruder.GetComponent<MoveEnemy>()) {
+    if (enemy->moveRoutine) return Log::Info("{}cant destroy {} :on moveRoutine", object().name(), intruder.name());
+    enemy->isMeteorExplosion = false;  // A meteor that leaves the field does not split.
   }
   Pool::Return(intruder);
 }

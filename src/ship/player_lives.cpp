@@ -139,6 +139,7 @@ void Player::OnSaveLife() {
 
 void Player::ShowPlayer() {
   object().SetActive(true);
+  SetActiveIfPresent(Body(actualShip), true);  // The defeat screen hides it, and its guns with it.
   ActivateLifeProtection();
 }
 

@@ -90,7 +90,7 @@ TEST_F(EnemyFireTest, AMissileTurnsNoFasterThanItMayAndRunsOut) {
 }
 
 enum class Threat { straight, homing, chasing, body };
-enum class Guard { none, save_zone, protection, lives };
+enum class Guard { none, save_zone, save_zone_and_one_life, protection, lives, victory };
 struct HitCase {
   Threat threat;
   Guard guard;
@@ -106,8 +106,9 @@ TEST_P(ShipHitTest, CostsWhatItShould) {
   const HitCase& hit = GetParam();
   AddTemplate("chaser", "{layer: enemyBullet, CircleCollider: {radius: 0.1}, BulletDuoiPlayer1: {timeDieBullet: 2}}");
   const Ref<MoveEnemy> enemy = SendOne("needler");
-  ship().setLife(3);
-  ship().saveZone = hit.guard == Guard::save_zone;
+  ship().setLife(hit.guard == Guard::save_zone_and_one_life ? 1 : 3);
+  ship().saveZone = hit.guard == Guard::save_zone || hit.guard == Guard::save_zone_and_one_life;
+  level().playerWin = hit.guard == Guard::victory;
   Player::lifeProtect = hit.guard == Guard::protection;
   if (hit.guard == Guard::lives) SetGameState(GameState::endlessModeScene);
   if (hit.continue_used) SetContinueUsed(!*hit.continue_used);
@@ -139,18 +140,21 @@ constexpr HitCase kHitCases[] = {
     {Threat::straight, Guard::save_zone, false, 3, true},
     {Threat::straight, Guard::protection, false, 3},
     {Threat::straight, Guard::lives, false, 2},
+    {Threat::straight, Guard::victory, false, 3},
     {Threat::homing, Guard::none, true, 3},
     {Threat::homing, Guard::save_zone, false, 3, false},
     {Threat::homing, Guard::protection, false, 3},
     {Threat::homing, Guard::lives, false, 2},
     {Threat::chasing, Guard::none, true, 3},
     {Threat::chasing, Guard::save_zone, false, 2},
+    {Threat::chasing, Guard::save_zone_and_one_life, false, 1},
     {Threat::chasing, Guard::protection, false, 3},
     {Threat::chasing, Guard::lives, false, 2},
     {Threat::body, Guard::none, true, 3},
     {Threat::body, Guard::save_zone, false, 3, false},
     {Threat::body, Guard::protection, false, 3},
     {Threat::body, Guard::lives, false, 2},
+    {Threat::body, Guard::victory, false, 3},
 };
 INSTANTIATE_TEST_SUITE_P(, ShipHitTest, testing::ValuesIn(kHitCases), [](const auto& test) {
   return fmt::format("{}_{}", EnumName(test.param.threat), EnumName(test.param.guard));

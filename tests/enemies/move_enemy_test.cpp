@@ -42,6 +42,17 @@ TEST_F(EnemyTest, OnlyABossWritesTheHealthBarAndItsDeathUnlocksIt) {
   EXPECT_FALSE(boss);
 }
 
+TEST_F(EnemyTest, ABroadsideKillsABossOnceAndScoresItDouble) {
+  AddTemplate("slug",
+              "{layer: playerBullet, CircleCollider: {radius: 0.1}, BulletBehavior: {speed: 0, bossDamage: 1000}}");
+  const Ref<MoveEnemy> boss =
+      SendOne("{from: enemies/scarab, tag: boss, MoveEnemy: {realyBoss: true, ChickenValue: 0, scoreBonus: 500}}");
+  ASSERT_TRUE(PlayUntil([&] { return !boss->beginMove; }, 10));
+  for (int i = 0; i < 4; ++i) Instantiate(LoadTemplate("slug"), {.position = boss->Position()});
+  Frames(3);
+  EXPECT_EQ(level().score, 1000);
+}
+
 TEST_F(EnemyTest, ABoulderSplitsWhenShotButNotWhenItLeavesOrTheSceneDoes) {
   const auto splinters = [] { return FindAllOfType<BulletEnemy>().size(); };
   MoveShip({2, -3});

@@ -8,6 +8,8 @@
 #include "play/level_manager.h"
 #include "play/save_life_key.h"
 #include "play/waves/level_difficulty_data.h"
+#include "ship/shields/shield.h"
+#include "ship/ship_data.h"
 
 namespace voidlark {
 namespace {
@@ -54,6 +56,21 @@ TEST_F(LevelTest, AWonLevelCannotBeLostAndEndsWithTheFlyOut) {
   EXPECT_FALSE(level().panel_LevelFailedUIController->active_self());
   Play(1.2f);
   EXPECT_NEAR(ship().object().position().y, start_y - 0.75f + 21, 0.01f);
+}
+
+TEST_F(LevelTest, ALostLevelIsNotWonAndRaisesNoShieldUntilItGoesOn) {
+  LevelManager::instance->level_current = level().MaxWave() - 1;
+  LevelManager::instance->OnSpawnFinished();
+  Player::CurrentShip->actualShield = 3;
+  level().gameOver = true;
+  Play(0.5f);
+  EXPECT_FALSE(level().playerWin);
+  EXPECT_FALSE(Shield::ActiveShield);
+
+  level().gameOver = false;
+  Frames(3);
+  EXPECT_TRUE(level().playerWin);
+  EXPECT_TRUE(Shield::ActiveShield);
 }
 
 TEST_F(LevelTest, TheContinueIsOfferedOnlyWhereItCanBeHad) {

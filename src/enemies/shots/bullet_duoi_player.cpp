@@ -8,16 +8,14 @@
 #include "platform/render/lines.h"
 #include "platform/scene/pool.h"
 #include "play/level_manager_base.h"
+#include "play/save_life_key.h"
 #include "ship/player.h"
 #include "ship/projectiles/player_projectile.h"
 
 namespace voidlark {
 namespace {
 
-Vec2 ShipRootPosition() {
-  const SceneObject& ship = Player::instance->object();
-  return ship.parent() ? ship.parent()->position() : ship.position();
-}
+Vec2 ShipPosition() { return Player::instance->object().position(); }
 
 /// The ship behind a collider, if it can be hit now.
 Ref<Player> ExposedShip(Collider& other) {
@@ -43,6 +41,11 @@ bool StrikeBareShip(Player& ship, Ref<SceneObject> explosion) {
 
 /// A hit that costs a life in spite of the save zone. False if it ended a duel, which leaves the bullet where it is.
 bool StrikeThroughSaveZone(Player& ship, Ref<SceneObject> explosion) {
+  // Where lives do not count, losing the last would leave a level with no ship and no result.
+  if (!ShipHasLives() && ship.Lives <= 1) {
+    UseSaveZone(ship, ContinueUsed());
+    return true;
+  }
   ShowEffect(explosion, ship.object().position());
   PlayShipHitSound();
   ship.LoseLife();
@@ -68,12 +71,12 @@ void BulletDuoiPlayer::Initialize(float new_speed, float turn, float timeDieBull
   speed = new_speed;
   turnAngle = turn;
   lifeTimeLeft = timeDieBullet;
-  if (Player::instance) AlignToDirection(object().position(), ShipRootPosition());
+  if (Player::instance) AlignToDirection(object().position(), ShipPosition());
 }
 
 void BulletDuoiPlayer::Update() {
   if (!IsFrozen) {
-    if (Player::instance) TurnTowardsWithTime(ShipRootPosition(), turnAngle);
+    if (Player::instance) TurnTowardsWithTime(ShipPosition(), turnAngle);
     object().Translate(object().up() * speed * Time::delta());
     if (trail) trail->time = 0.55f - 0.1f * speed;
   }

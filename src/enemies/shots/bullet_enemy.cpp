@@ -55,8 +55,9 @@ void BulletEnemy::OnEnable() {
 }
 
 void BulletEnemy::FixedUpdate() {
-  if (GameStateIs(GameState::HomeScene, GameState::Garage, GameState::BossMenu) || GameOver()) return;
-  if (IsFrozen) {
+  if (GameStateIs(GameState::HomeScene, GameState::Garage, GameState::BossMenu)) return;
+  // After a continue it flies on from where the player saw it stop.
+  if (IsFrozen || GameOver()) {
     startTime += Time::delta();
     return;
   }

@@ -32,7 +32,11 @@ Ref<SceneObject> Pool::Spawn(Ref<SceneObject> original, const Placement& placeme
 
 void Pool::Return(Ref<SceneObject> object) {
   if (!object || (object->in_pool_ && !object->active_self())) return;
-  if (!object->pooled_from_) return Destroy(object);
+  if (!object->pooled_from_) {
+    Destroy(object);
+    // It would go on hitting and being hit until the frame ends.
+    return object->SetActive(false);
+  }
   const bool already_listed = std::exchange(object->in_pool_, true);
   const SceneObject* original = object->pooled_from_.get();
   object->SetActive(false);

@@ -82,6 +82,8 @@ void pressButton::UpdateShieldCycle() {
   if (Shield::ActiveShield) return ShowDial(true, ShareLeft(*Shield::ActiveShield));
   if (actualShipShield < 0) return SetActiveIfPresent(shieldUIicon, false);
 
+  // No shield rises around a wreck.
+  if (GameManagerBehavior::Instance && GameManagerBehavior::Instance->gameOver) return;
   timeUntilShieldActivation -= Time::delta();
   ShowDial(false, InverseLerp(0, RechargeSeconds(), timeUntilShieldActivation));
   if (timeUntilShieldActivation <= 0 && !isDrag) Start();

@@ -17,10 +17,7 @@ void PlayerProjectile::Strike(MoveEnemy& enemy, float damage, float boss_damage,
   enemy.Damage(enemy.object().HasTag("boss") ? boss_damage : damage, animate);
 }
 
-void PlayerProjectile::ReturnToPool() {
-  Pool::Return(object());
-  object().SetActive(false);  // One that has no pool would go on hitting until the frame ends.
-}
+void PlayerProjectile::ReturnToPool() { Pool::Return(object()); }
 
 Ref<SceneObject> AttachEffect(Ref<SceneObject> effect, SceneObject& bearer, float scale, float seconds) {
   const Ref<SceneObject> copy = Instantiate(effect, {.parent = bearer, .position = bearer.position(), .rotation = 0});

@@ -74,8 +74,6 @@ void Absorb(EnemyProjectile& bullet, Ref<SceneObject> effect) {
   if (!bullet.object().active_in_hierarchy()) return;
   ShowEffect(effect, bullet.object().position());
   Pool::Return(bullet.object());
-  // One that is not pooled lasts until the end of the frame, in which it could still reach the ship.
-  bullet.object().SetActive(false);
 }
 
 void AbsorbAround(Vec2 center, float radius, LayerMask layers, Ref<SceneObject> effect) {
