@@ -83,9 +83,8 @@ TEST_F(ResultsTest, TheReviewPromptFollowsTheFourthLevelOntoTheMap) {
     Restart(State::AdventureScene, State::AdventureScene);
     setup::adventure_lastIndex = level_index;
     Prefs::SetInt(keys::LevelStars(level_index), 1);  // A first win would open an unlock window.
-    Victory& screen = Win();
-    Play(1);
-    screen.btn_Back->Click();
+    Play(1.5f);                                       // The level fetches the prompt meanwhile.
+    Win().btn_Back->Click();
     Play(2);
     EXPECT_EQ(Scenes::active_name(), "Map_Level");
     EXPECT_EQ(ReviewHandler::ReviewPromptsShown(), prompts);
