@@ -53,6 +53,7 @@ class LeaderboardTest : public OnlineTest {
     Input::PressPointer({360, from_y});
     for (int step = 1; step <= 10; ++step) {
       Frames(1);
+      for (const auto& row : RowsInSight()) seen.insert(row->Data->position);
       Input::MovePointer({360, Lerp(from_y, to_y, static_cast<float>(step) / 10)});
     }
     Frames(20);
@@ -61,6 +62,9 @@ class LeaderboardTest : public OnlineTest {
     Frames(20);
     TakeRequests();
   }
+
+  /// The ranks that drags have brought into sight.
+  std::set<int> seen;
 };
 
 TEST_F(LeaderboardTest, AThousandRowsPageByDraggingWithoutSkippingOne) {
@@ -72,12 +76,8 @@ TEST_F(LeaderboardTest, AThousandRowsPageByDraggingWithoutSkippingOne) {
   EXPECT_EQ(middle->scoreText->text, "500");
   EXPECT_FALSE(middle->nameText->rich);
 
-  std::set<int> seen;
   const auto drag_until_seen = [&](int rank, float from_y, float to_y) {
-    for (int drag = 0; drag < 400 && !seen.contains(rank); ++drag) {
-      for (const auto& row : RowsInSight()) seen.insert(row->Data->position);
-      Drag(from_y, to_y);
-    }
+    for (int drag = 0; drag < 400 && !seen.contains(rank); ++drag) Drag(from_y, to_y);
   };
   drag_until_seen(1000, 1000, 600);
   seen.clear();

@@ -100,7 +100,8 @@ void TwinHealthBarDestroy::Update() {
 }
 
 void BossBarMaker::Awake() {
-  if (!FindWithTag(kBarTag)) Instantiate(bar);
+  // A scene that needs the top of the screen for something else gives the bar another place.
+  if (!FindWithTag(kBarTag)) Instantiate(bar, {.parent = Find("BossBarPlace")});
 }
 
 }  // namespace voidlark

@@ -45,7 +45,8 @@ bool MenuScreens::OpenShopTab(Ref<SceneObject> tab) {
   Hide(boosterBackButton, leaderboardBackButton);
   if (!GameStateIs(Shop)) {
     if (InFightScene()) fight_origin = PreGameState();
-    SetGameState(Shop, CurrentGameState());
+    // From the page of a PvP format, the way back leads to the PvP map.
+    SetGameState(Shop, IsOn(pvpMenu) ? PvPMenu : CurrentGameState());
   }
   hideActualUI();
   return true;
