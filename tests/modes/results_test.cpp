@@ -54,8 +54,9 @@ TEST_F(ResultsTest, AMasteredLevelPaysLittleAndItsPickups) {
   Prefs::SetInt(keys::LevelStars(0), 3);
   InGameUiInventory::OfLevel()->IncreaseItemQuantity("diamond", 0);
   InGameUiInventory::OfLevel()->IncreaseItemQuantity("Gem", 4);
+  ship().itemCounter.coin = 25;
   const Victory& screen = Win();
-  EXPECT_EQ(Balances::Coins(), 300);
+  EXPECT_EQ(Balances::Coins(), 300 + 25);
   EXPECT_EQ(Balances::Diamonds(), 1);
   EXPECT_EQ(Balances::Gem(4), 1);
   EXPECT_EQ(screen.award_area->child_count(), 3);

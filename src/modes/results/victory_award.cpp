@@ -12,6 +12,7 @@
 #include "modes/results/victory.h"
 #include "play/level_manager.h"
 #include "play/pickups/in_game_ui_inventory.h"
+#include "ship/player.h"
 
 namespace voidlark {
 
@@ -33,7 +34,7 @@ void Victory::AwardAdventure() {
   const int level = setup::adventure_lastIndex;
   const int stars = Prefs::GetInt(keys::LevelStars(level));
   if (!FixCoinAward) rewardCoins = stars == 3 ? kMasteredLevelCoins : LevelManager::GetAdventureReward(level);
-  PayCoins(rewardCoins);
+  PayCoins(rewardCoins + (Player::instance ? Player::instance->itemCounter.coin : 0));
   AwardPickups();
 
   setup::adventure_levelValue = keys::LevelStars(level);
