@@ -3,6 +3,7 @@
 #include "ads/register.h"
 #include "app/profile_notices.h"
 #include "economy/locks/register.h"
+#include "economy/register.h"
 #include "enemies/bosses/register.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents(Registry& registry) {
   registry.Add<ProfileNotices>();
   RegisterAds(registry);
   RegisterFoundationComponents(registry);
+  RegisterEconomy(registry);
   RegisterEnemyComponents(registry);
   RegisterBosses(registry);
   RegisterGarage(registry);

@@ -1,6 +1,6 @@
 #include "economy/global_lock_system.h"
 
-#include "economy/win_wheel_control.h"
+#include "economy/wheels/win_wheel_control.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/loading_screen.h"
 #include "menus/setup.h"

@@ -16,7 +16,6 @@ struct StartingStocks {
 constexpr StartingStocks kPlayerStocks{.coins = 1000, .other_currencies = 0, .start_ships = 0, .boosters = 1};
 constexpr StartingStocks kDeveloperStocks{
     .coins = 5'000'000, .other_currencies = 1000, .start_ships = 10, .boosters = 100};
-constexpr int kDailyShopVideos = 5;
 
 void SetIfMissing(std::string_view key, int value) {
   if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);

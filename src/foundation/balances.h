@@ -29,6 +29,8 @@ class Balances {
   static void SetGem(int kind, int amount) { Set(keys::Gem(kind), amount); }
 };
 
+inline constexpr int kDailyShopVideos = 5;
+
 /// Gives a profile whatever first values it lacks; with the cheat switch on, the developer's stocks.
 void StoreFirstStartDefaults();
 

@@ -3,7 +3,6 @@
 
 #include "foundation/audio/music.h"
 #include "foundation/menu_message.h"
-#include "foundation/timer.h"
 #include "menus/popups/profile_control.h"
 #include "online/user/user_name.h"
 #include "platform/ui/text.h"
@@ -43,7 +42,7 @@ void setup::Start() {
   StoreFirstStartDefaults();
   AttachGodModeToggles();
 
-  isTimer = isStartSurvival = isStartEndlessMode = false;
+  isStartSurvival = isStartEndlessMode = false;
   refreshCoin();
   SetActiveIfPresent(bossTextureRenders, false);
   // Whatever screen the last scene left in the state, this menu is at home until a command says otherwise.
@@ -56,8 +55,7 @@ void setup::Start() {
   Invoke(&setup::waitMusicCheck, 0.2f);
   chkLockSystemActionMessage();
   Log::Info("### START SETUP");
-  Timer::Invoke(
-      this, [this] { WaitToCollectRoutine(); }, 1);
+  Invoke(&setup::WaitToCollectRoutine, 1);
 }
 
 void setup::waitMusicCheck() {
@@ -76,7 +74,7 @@ void setup::Update() {
   AdvanceServerClock();
   gameTime = CurrentServerTime();
   if (Player::instance && Player::instance->object().active_self()) return;
-  if (!std::exchange(isTimer, true)) StartRoutine(Update_());
+  if (!countdown_pass_.running()) countdown_pass_ = StartRoutine(Update_());
 }
 
 void setup::OnDestroy() { Set(keys::kPvpPanel, -1); }

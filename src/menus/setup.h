@@ -5,6 +5,7 @@
 
 #include "economy/locks/menu_blinkers.h"
 #include "economy/reward_entry.h"
+#include "economy/reward_timers.h"
 #include "foundation/balances.h"
 #include "foundation/cheats.h"
 #include "foundation/scene_loader.h"
@@ -20,7 +21,12 @@ class Toggle;
 /// The controller of the main menu, which lives on through the map scenes. Its windows and the ways between
 /// them are in navigation/; each other concern has its own `setup_*.cpp`.
 /// Code that only needs a balance, the clock or the loader includes that base class instead.
-class setup : public MenuBlinkers, public Balances, public GodMode, public SceneLoader, public ServerClock {
+class setup : public MenuBlinkers,
+              public Balances,
+              public GodMode,
+              public SceneLoader,
+              public ServerClock,
+              public RewardTimers {
  public:
   /// Published when it starts.
   static inline Ref<setup> instance;
@@ -115,14 +121,18 @@ class setup : public MenuBlinkers, public Balances, public GodMode, public Scene
   /// Leads to the feature that `lockSystemActionMessage` names.
   void chkLockSystemActionMessage();
 
-  // TODO: the reward timers and the daily-reward watcher.
-  /// A pass of `Update_` is under way.
-  bool isTimer = false;
-  Routine Update_() { co_return; }
-  void WaitToCollectRoutine() {}
-  /// The lucky wheel's button, its countdown and its "free" label; a map hands over its own.
-  Ref<SceneObject> spinnerButon;
-  Ref<Text> timerPrint, freePrint;
+  // setup_daily_reward.cpp
+  /// Where the calendar begins, from which the offers count their days, and the day after. Zero until `serverTimeInit`.
+  DateTime dailyTimer, nextTime;
+  bool serverTimeInit = false;
+
+  /// Loads those dates, storing them first if there are none.
+  void DailyRewardOnGetServerTime();
+  void saveFirsStart_DailyReward();
+  /// Call it before the collection is counted.
+  void saveDailyDate();
+  void OnOpenDailyRewardPanel();
+  void exitDailyReward();
 
  private:
   /// Values of `menuMessage`.
@@ -135,12 +145,16 @@ class setup : public MenuBlinkers, public Balances, public GodMode, public Scene
   void OnFocus(bool focused) override { RefreshServerTimeOnFocus(focused); }
   void OnDisable() override { CancelInvoke(); }
   void OnDestroy() override;
+  void OnStartServerTime() override { DailyRewardOnGetServerTime(); }
   void OnServerClockReady() override { hideLoadingScreen(); }
   void OnLoadFailed() override;
   void DestroyMenu() override;
 
   void ShowNameScreen();
   void waitMusicCheck();
+  void next_DailyReward();
+  /// Every two seconds: opens the calendar if a reward is due, by way of a fresh menu if the player is not at home.
+  void WaitToCollectRoutine();
 
   void OpenMap(std::string_view scene, GameState state);
   void PressModeButton();
@@ -161,6 +175,8 @@ class setup : public MenuBlinkers, public Balances, public GodMode, public Scene
   void AttachGodModeToggles();
   void changeUserPrefs();
   void Wait_reloadMainMenu();
+
+  RoutineHandle countdown_pass_;
 };
 
 }  // namespace voidlark

@@ -1,5 +1,5 @@
 // Carries out the command that a map or a fight left for the menu.
-#include "economy/win_wheel_control.h"
+#include "economy/wheels/win_wheel_control.h"
 #include "foundation/game_state.h"
 #include "foundation/menu_message.h"
 #include "foundation/scene_names.h"

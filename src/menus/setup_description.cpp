@@ -13,6 +13,14 @@ void setup::Describe(Type<setup>& type) {
   type.Field("profControl", &setup::profControl);
   type.Field("profileBackImage", &setup::profileBackImage);
   type.Field("playerStars", &setup::playerStars);
+  type.Field("spinnerButon", &setup::spinnerButon);
+  type.Field("spinADButton", &setup::spinADButton);
+  type.Field("timerPrint", &setup::timerPrint);
+  type.Field("freePrint", &setup::freePrint);
+  type.Field("shopVideoButton", &setup::shopVideoButton);
+  type.Field("videoTimerPrint", &setup::videoTimerPrint);
+  type.Field("globaTimer", &setup::globaTimer);
+  type.Field("isVideoTimer", &setup::isVideoTimer);
   type.Field("m_Toggle", &setup::m_Toggle);
   type.Field("m_Toggle_adventure", &setup::m_Toggle_adventure);
   type.Field("userNameInput", &setup::userNameInput);
@@ -40,6 +48,12 @@ void setup::Describe(Type<setup>& type) {
   type.Method("loadNewMenu", &setup::loadNewMenu);
   type.Method("backMainMenu", &setup::backMainMenu);
   type.Method("destroySetup", &setup::destroySetup);
+  type.Method("setADSpin", &setup::setADSpin);
+  type.Method("setFreeSpeen", &setup::setFreeSpeen);
+  type.Method("pressedButton", &setup::pressedButton);
+  type.Method("startSpinnerTimer", &setup::startSpinnerTimer);
+  type.Method("startADVideo", &setup::startADVideo);
+  type.Method("exitDailyReward", &setup::exitDailyReward);
   type.Method("clearPlayerPrefs", &setup::clearPlayerPrefs);
   type.Method("setUser", &setup::setUser);
   type.Method("loadOldMainMenu", &setup::loadOldMainMenu);

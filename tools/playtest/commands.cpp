@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "platform/core/random.h"
 #include "platform/net/reachability.h"
 #include "platform/services/ad_supply.h"
 #include "platform/storage/prefs.h"
@@ -93,6 +94,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"set", When::Stopped, SetKey},
     {"clock", When::Always, SetClock},
+    {"seed", When::Running, [](Device&, Arguments& a) { Random::Seed(static_cast<uint64_t>(a.TakeNumber())); }},
     {"network", When::Always, [](Device&, Arguments& a) { Reachability::Switch(a.TakeSwitch()); }},
     {"ads", When::Always, [](Device&, Arguments& a) { AdSupply::Switch(a.TakeSwitch()); }},
     {"launch", When::Stopped, [](Device& device, Arguments&) { device.Launch(); }},

@@ -36,12 +36,6 @@ std::optional<int> ItemIn(std::string message, std::string_view kind) {
   return number - 1;
 }
 
-void EndWheelWait(DateTime now) {
-  const std::pair<const char*, int> parts[] = {{"year", now.year()}, {"month", now.month()}, {"day", now.day()},
-                                               {"hour", now.hour()}, {"min", now.minute()},  {"sec", now.second()}};
-  for (const auto& [part, value] : parts) Balances::Set(fmt::format("spinWheel_{}", part), value);
-}
-
 }  // namespace
 
 void setup::chkLockSystemActionMessage() {
@@ -67,7 +61,7 @@ void setup::chkLockSystemActionMessage() {
   } else {
     SetGameState(HomeScene, HomeScene);
   }
-  if (message == kWheelAction) EndWheelWait(CurrentServerTime());
+  if (message == kWheelAction) EndSpinWait();
   StartBlinker(mode->blinker);
 }
 

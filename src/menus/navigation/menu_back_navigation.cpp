@@ -232,7 +232,6 @@ void MenuBackNavigation::BackToPopup() {
     SetGameState(AdventureScene, AdventureScene);
     if (setupHelper::instance) Fire(setupHelper::instance->dowNDocMenu, "enableButton");
   }
-  HideShopDock();
 }
 
 void MenuBackNavigation::BackToGarage() {

@@ -69,7 +69,6 @@ class MenuScreens : public MenuHeader {
   void ReloadMenu(Kept kept);
   /// Shows or hides the panels of the victory screen or, failing that, of the defeat screen.
   static void ShowResultPanels(bool shown);
-  static void HideShopDock();
 
  private:
   void waited_DailyChalengeState();

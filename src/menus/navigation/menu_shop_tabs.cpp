@@ -1,5 +1,4 @@
 // The shop's tabs, and what they hide of the screen that they open over.
-#include "economy/shop.h"
 #include "menus/main.h"
 #include "menus/map/setup_helper.h"
 #include "menus/navigation/fight_origin.h"
@@ -17,7 +16,6 @@ using enum GameState;
 void MenuScreens::setCoinShop() {
   if (!OpenShopTab(coinWin)) return;
   if (!PreGameStateIs(SettingPopup)) Show(headerBackButton);
-  if (shop::instance) Show(shop::instance->headerCamera);
 }
 
 void MenuScreens::setDiamondShop() {
@@ -58,11 +56,6 @@ void MenuScreens::ShowShopTab(Ref<SceneObject> tab) {
   for (const Ref<SceneObject>& each : {coinWin, diamondWin, lootBoxWin, boosterWin}) {
     SetActiveIfPresent(each, each == tab);
   }
-  HideShopDock();
-}
-
-void MenuScreens::HideShopDock() {
-  if (shop::instance) Hide(shop::instance->downDoc);
 }
 
 void MenuScreens::ShowResultPanels(bool shown) {

@@ -40,6 +40,7 @@ void StopSurvivalCountdown() {
 void Victory::Describe(Type<Victory>& type) {
   type.Extends<ResultScreen>();
   type.Field("panel_Victory", &Victory::panel_Victory).Required();
+  type.Field("winWheel", &Victory::winWheel);
   type.Field("btn_Next", &Victory::btn_Next);
   type.Field("userXP", &Victory::userXP).Required();
   type.Field("pvpDailyProgress", &Victory::pvpDailyProgress);

@@ -12,7 +12,7 @@ class Victory : public ResultScreen {
 
   static inline Ref<Victory> instance;
 
-  Ref<SceneObject> panel_Victory;
+  Ref<SceneObject> panel_Victory, winWheel;
   Ref<Button> btn_Next;
   /// A duel's score gain, and the panel that follows it.
   Ref<Text> userXP;

@@ -2,7 +2,6 @@
 #include "ads/ad_manager_utilities.h"
 #include "economy/global_lock_system.h"
 #include "economy/grants.h"
-#include "economy/win_wheel_control.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/game_state.h"
 #include "foundation/menu_message.h"
@@ -31,12 +30,6 @@ void PromptForReview() {
   if (ReviewHandler::ReviewPromptsShown() <= kMaxReviewPrompts && review && review->InfoExists()) {
     review->ShowReviewPrompt();
   }
-}
-
-void SetWheelShown(bool shown) {
-  if (!winWheelControl::instance) return;
-  winWheelControl::instance->isWheelActive = shown;
-  SetActiveIfPresent(winWheelControl::instance->winWheel, shown);
 }
 
 }  // namespace
@@ -90,8 +83,8 @@ void Victory::Wait_OnClick_Back() {
 
 void Victory::getWinWheel() {
   SetActiveIfPresent(curEpicVfxStar, false);
-  const bool offered = DrawPrizeWheel() && winWheelControl::instance;
-  SetWheelShown(offered);
+  const bool offered = DrawPrizeWheel() && winWheel;
+  SetActiveIfPresent(winWheel, offered);
   if (!offered) return wheelBackMenu();
   SetActiveIfPresent(loadingScreen, false);
   HideMenuHeader();
@@ -132,7 +125,7 @@ void Victory::Wait_victoryBackMenu() {
   } else if (GameStateIs(GameState::EndlessScene) && InQuickBattle()) {
     LeaveForNewMenu();
   }
-  SetWheelShown(false);
+  SetActiveIfPresent(winWheel, false);
 }
 
 void Victory::OnClick_Replay() {

@@ -1,6 +1,6 @@
 #include "online/clock/server_clock.h"
 
-#include "economy/daily_reward_manager.h"
+#include "economy/daily/daily_reward_manager.h"
 #include "foundation/utilities.h"
 #include "modes/quick_battle_controller.h"
 #include "online/client/api.h"

@@ -14,13 +14,16 @@ class Button final : public Control {
   /// The finger came down on it, and lifted again, wherever that was.
   AuthoredEvent<> down, up;
 
+  /// If set, a tap calls this instead, which may ask a price before it goes on to `Click`.
+  std::function<void()> gate;
+
   /// Runs the click's calls, whatever the button's state.
   void Click() { click(); }
 
  private:
   void OnPress() override { down(); }
   void OnRelease() override { up(); }
-  void OnTap() override { click(); }
+  void OnTap() override { gate ? gate() : click(); }
 };
 
 /// A switch or, if `exclusive`, one tab of a row.

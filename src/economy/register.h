@@ -1,0 +1,9 @@
+#pragma once
+
+namespace voidlark {
+
+class Registry;
+
+void RegisterEconomy(Registry& registry);
+
+}  // namespace voidlark

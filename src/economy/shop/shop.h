@@ -1,0 +1,84 @@
+#pragma once
+
+#include "economy/shop/loot_box_shop.h"
+
+namespace voidlark {
+
+/// A row of the coin tab, paid in diamonds.
+struct coinPacks {
+  static void Describe(Type<coinPacks>& type);
+
+  int priceDiamond = 0, addCoin = 0;
+  Ref<Text> pricePrint, coinPrint;
+};
+
+/// A pack that the store sells.
+struct StorePack {
+  static void Describe(Type<StorePack>& type);
+
+  std::string id;
+  /// The key of the stock that it fills, and by how much.
+  std::string stock;
+  int amount = 10;
+  /// The key of the currency that pays for it.
+  std::string wallet;
+  int price = 0;
+  /// Reported on a sale; the id, if empty.
+  std::string event;
+  /// A label within the button that buys it.
+  Ref<Text> pricePrint;
+};
+
+/// The shop, which opens over any screen: coins for diamonds or a video, packs from the store, and the loot boxes.
+class shop : public LootBoxShop {
+ public:
+  /// Published on waking, since a menu command may hide the shop before it ever starts.
+  static inline Ref<shop> instance;
+
+  static void Describe(Type<shop>& type);
+
+  std::vector<coinPacks> coinPanel;
+  std::vector<StorePack> diamondPanel, lootBoxPanel, boosterPanel, gemPanel;
+  /// The coin video, its cover once today's are used up, and how many are left.
+  Ref<Button> adButton;
+  Ref<SceneObject> disableADButton;
+  Ref<Text> ADCount;
+  /// Shown only in the state `Shop`, and so not when the pre-level screen opens the supplies alone.
+  Ref<SceneObject> BG;
+  /// The help window.
+  Ref<SceneObject> hideDownPanel;
+  /// The packs are listed in the store; the daily offers wait for it.
+  bool loadedID = false;
+
+  /// Buys that row of coins.
+  void buyDiamond(int value);
+  /// An id that names no pack buys nothing.
+  void buyPack(std::string_view ID);
+
+  /// A coin video has been watched: it pays as much as the first row.
+  void EarnVideoReward();
+  void decADCount();
+  void refreshADCount();
+
+  // For the developer.
+  void addCoin(int cnt);
+  void addDiamond(int index);
+  void decDiamond(int cnt);
+
+  void openHelpWin() { SetActiveIfPresent(hideDownPanel, true); }
+  void closeHelpWin() { SetActiveIfPresent(hideDownPanel, false); }
+  /// Reports that a tab, such as "Coinshop", was opened.
+  static void OnOpenPanel(std::string_view panel);
+
+ private:
+  void Awake() override;
+  void OnEnable() override { Redraw(); }
+  void Update() override;
+
+  void Redraw();
+  /// After any balance has changed.
+  void RedrawWithHeader();
+  void ForEachPack(const std::function<void(const StorePack&)>& visit) const;
+};
+
+}  // namespace voidlark
