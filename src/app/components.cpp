@@ -7,6 +7,7 @@
 #include "enemies/bosses/register.h"
 #include "enemies/register.h"
 #include "foundation/components.h"
+#include "foundation/developer/register.h"
 #include "garage/register.h"
 #include "menus/components.h"
 #include "modes/register.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterAds(registry);
   RegisterFoundationComponents(registry);
   RegisterEconomy(registry);
+  RegisterDeveloperTools(registry);
   RegisterEnemyComponents(registry);
   RegisterBosses(registry);
   RegisterGarage(registry);

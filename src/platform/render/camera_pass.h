@@ -9,6 +9,7 @@ namespace voidlark {
 class Camera;
 class Renderer;
 struct Graphics;
+struct Photograph;
 
 /// Draws what the cameras see.
 class CameraPass {
@@ -22,7 +23,8 @@ class CameraPass {
     Pose pose;
   };
 
-  void DrawView(Graphics& graphics, const Camera& camera, Rect pixels);
+  void DrawView(Graphics& graphics, const Camera& camera, Rect pixels, bool background = true);
+  void Take(Graphics& graphics, const Photograph& photograph);
 
   // Kept between frames for their memory only.
   std::vector<const Camera*> cameras_;

@@ -166,14 +166,18 @@ void Device::Flush() {
   indices_.clear();
 }
 
-Bitmap Device::ReadPixels(Rect pixels) {
+Bitmap Device::ReadPixels(Rect pixels, bool keep_alpha) {
   Flush();
   const SDL_Rect box = ToWholePixels(pixels);
   Bitmap bitmap(box.w, box.h);
   if (SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), box.w * sizeof(Pixel)) != 0) {
     throw WindowError(fmt::format("cannot read the screen: {}", SDL_GetError()));
   }
-  for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  for (Pixel& p : bitmap.pixels) {
+    // What is blended onto nothing is multiplied by its alpha, and added light has none of its own.
+    p.a = keep_alpha ? std::max({p.a, p.r, p.g, p.b}) : 255;
+    if (p.a > 0) p = {uint8_t(p.r * 255 / p.a), uint8_t(p.g * 255 / p.a), uint8_t(p.b * 255 / p.a), p.a};
+  }
   return bitmap;
 }
 

@@ -59,7 +59,8 @@ class Device {
   void Flush();
   int draw_calls() const { return draw_calls_; }
 
-  Bitmap ReadPixels(Rect pixels);
+  /// Opaque, unless `keep_alpha`.
+  Bitmap ReadPixels(Rect pixels, bool keep_alpha = false);
   void Present();
 
  private:

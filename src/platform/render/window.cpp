@@ -8,6 +8,11 @@
 #include "platform/render/view.h"
 #include "platform/scene/guarded.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded: once it is gone, what its statics hold would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace voidlark {
 namespace {
 

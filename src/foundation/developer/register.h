@@ -1,0 +1,9 @@
+#pragma once
+
+namespace voidlark {
+
+class Registry;
+
+void RegisterDeveloperTools(Registry& registry);
+
+}  // namespace voidlark
