@@ -1,5 +1,6 @@
 #include "enemies/guns/enemy_shield.h"
 #include "enemies/hazards/laser_towers.h"
+#include "enemies/shots/bullet_enemy.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -64,7 +65,7 @@ TEST_P(HazardTest, WarnsBeforeItHurts) {
 
 INSTANTIATE_TEST_SUITE_P(Swarm, HazardTest,
                          testing::Values("comets", "comet_volleys", "sentries", "cross_beams", "towers", "lighthouses",
-                                         "black_hole", "stampede"),
+                                         "black_hole", "stampede", "mines"),
                          [](const auto& row) { return row.param; });
 
 TEST_F(ThreatsTest, AWaveSendsAsManyHazardsAsItSaysAndTakesThemAlong) {
@@ -133,6 +134,25 @@ TEST_F(ThreatsTest, ABlastCostsOnlyALifeWhereTheShipHasSeveral) {
   Play(1.2f);
   EXPECT_EQ(ship().Lives, 2);
   EXPECT_FALSE(level().gameOver);
+}
+
+TEST_F(ThreatsTest, TheSaveZoneTakesABlastAndTheShipFliesOn) {
+  ship().saveZone = true;
+  Instantiate(LoadTemplate("enemies/shots/blast"), {.position = ship().object().position()});
+  Play(1 + Player::lifeProtectionTime);
+  EXPECT_FALSE(ship().saveZone || level().gameOver);
+  EXPECT_TRUE(ship().IsAlive() && ship().object().active_self());
+}
+
+TEST_F(ThreatsTest, NoBombsPileUpDuringAPause) {
+  GameManagerBehavior::waweStartTime = Time::unscaled_now();
+  SendOne("drifter");
+  Time::SetScale(0);
+  EXPECT_FALSE(PlayUntil([] { return static_cast<bool>(FindOfType<BulletEnemy>()); }, 12));
+  Time::SetScale(1);
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<BulletEnemy>()); }, 5));
+  Frames(5);
+  EXPECT_EQ(FindAllOfType<BulletEnemy>().size(), 1);
 }
 
 TEST_F(ThreatsTest, AShieldStopsBulletsWhileItIsUpAndSurvivesAZeroTime) {

@@ -8,25 +8,11 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/pool.h"
 #include "ship/player.h"
-#include "ship/projectiles/player_projectile.h"
 
 namespace voidlark {
 namespace {
 
 constexpr float kBombBottom = -10;
-
-/// Unlike a shot, a bomb takes the save zone before the sustain, and a life with it.
-void BombSaveZone(Player& ship, Ref<SceneObject> explosion) {
-  ShakeView();
-  ShowEffect(explosion, ship.object().position());
-  PlayShipHitSound();
-  Log::Info("Bullet life --");
-  ship.LoseLife();
-  Log::Info("Bullet recycle!");
-  if (ShipHasLives()) return;
-  ship.saveZone = false;
-  SetActiveIfPresent(ship.SaveZone, false);
-}
 
 }  // namespace
 
@@ -59,13 +45,15 @@ void enemyBomb::Update() {
 void enemyBomb::startBomb() {
   ellapsedTime = Time::unscaled_now();
   if (!isGlobalTimer && bombRepeat > 0) InvokeRepeating(&enemyBomb::decBomb, 0, kGunTickSeconds);
+  timerEvent = WaveTime(bombStartTime + bombRepeat * cnt++);
+  // The wave clock runs on through a pause, whose drops would pile up.
+  if (Time::scale() == 0) return;
   const Vec3 here = object().position();
   BulletEnemy& bomb = *Instantiate(bombBullet, {.position = here, .rotation = 0})->GetComponent<BulletEnemy>();
   bomb.startPosition = here;
   bomb.targetPosition = {here.x, kBombBottom, here.z};
   bomb.speed = bulletSpeed;
   bomb.AlignToDirection();
-  timerEvent = WaveTime(bombStartTime + bombRepeat * cnt++);
 }
 
 void enemyBomb::decBomb() {
@@ -90,12 +78,10 @@ void enemyBombDamage::OnTriggerEnter(Collider& other) {
   if (GodMode::GM || !LevelIsLive()) return;
   if (other.object().HasTag("Shield")) {
     FXSound::Play(&FXSound::PlayerDie1);
-  } else if (!IsExposedShip(other.object())) {
-    return;
-  } else if (Player& ship = *other.GetComponent<Player>(); ship.saveZone) {
-    BombSaveZone(ship, EF_PlayerDie);
+  } else if (IsExposedShip(other.object())) {
+    StrikeShip(*other.GetComponent<Player>(), EF_PlayerDie);
   } else {
-    StrikeShip(ship, EF_PlayerDie);
+    return;
   }
   Pool::Return(object());
   VibrateIfWanted();

@@ -1,6 +1,8 @@
 #include "enemies/shots/pattern_bullets.h"
 
+#include "enemies/bosses/boss_skills.h"
 #include "platform/core/random.h"
+#include "platform/patterns/pattern_shot.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
@@ -54,7 +56,10 @@ Routine PatternTimeBombBullet::Detonate() {
   co_await Seconds(random ? Random::Range(min, max) : detonationTime);
   // A bomb that was cleared away or frozen does not go off.
   const Ref<PatternBullet> carrier = GetComponent<PatternBullet>();
-  if (!carrier || (carrier->intact() && object().child(0)->active_self())) SetActiveIfPresent(bullet, true);
+  if (!bullet || (carrier && !(carrier->intact() && object().child(0)->active_self()))) co_return;
+  for (const auto shot : bullet->GetComponentsInChildren<PatternShot>(Include::Inactive))
+    shot->speedScale = BossBulletSpeedFactor();
+  bullet->SetActive(true);
 }
 
 Routine PatternTimeBombBullet::Expire() {

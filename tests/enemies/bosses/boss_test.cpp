@@ -230,14 +230,19 @@ TEST_F(BossTest, PatternShotsTakeTheirRowsSoundsAndTheSpeedSkill) {
   EXPECT_EQ(shots.at(2)->bulletSoundSample, "SimaBullet");
 }
 
-TEST_F(BossTest, EveryBombOfAPoolBurstsOnTime) {
+TEST_F(BossTest, EveryBombOfAPoolBurstsOnTimeAndAtTheSkillsSpeed) {
+  gameSkills::Instance->actualBossBulletSpeed = 0.5f;
   SummonDesign("attacks: [{time: 5, shots: [{kind: Linear, shot: bomb, set: {bulletNum: 1, bulletSpeed: 1}}]}]");
   for (int bomb = 0; bomb < 2; ++bomb) {
     ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<PatternBullet>()); }, 6));
     Play(1);
     EXPECT_EQ(FindAllOfType<PatternBullet>().size(), 1);
     Play(0.5f);
-    EXPECT_EQ(FindAllOfType<PatternBullet>().size(), 10);
+    ASSERT_EQ(FindAllOfType<PatternBullet>().size(), 10);
+    const SceneObject& splinter = FindOfType<PatternBullet>()->object();
+    const Vec3 start = splinter.position();
+    Play(1);
+    EXPECT_NEAR(glm::distance(splinter.position(), start), 1.7f / 2, 0.05f);
     ClearShots();
   }
 }
