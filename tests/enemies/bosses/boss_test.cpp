@@ -183,15 +183,40 @@ TEST_F(BossTest, TheFixedPatternsFireTheirBullets) {
       "enemies/shots/missile}}",
       "test"));
   const Ref<BossShot> gun = Instantiate(source)->GetComponent<BossShot>();
-  constexpr size_t kBullets[] = {0, 11, 1, 24, 32, 21, 3, 4, 27, 15, 3, 7, 1, 7, 24, 11, 11, 1, 2, 0};
-  for (gun->valueStypeGun = 0; gun->valueStypeGun < std::ssize(kBullets); ++gun->valueStypeGun) {
+  MoveShip({1, -3.5f});
+  struct Volley {
+    size_t bullets;
+    Vec2 mean_target;
+  };
+  const Volley volleys[] = {{0},
+                            {11, {0, -30.51f}},
+                            {1, {2, -26.5f}},
+                            {24, {3.8f, 1.12f}},
+                            {32, {0, -78.23f}},
+                            {21, {-0.01f, 11.29f}},
+                            {3, {4, -9.1f}},
+                            {4, {1.46f, -3.76f}},
+                            {27, {0, 15.57f}},
+                            {15, {0.27f, -11.25f}},
+                            {3, {4, -20.59f}},
+                            {7, {0, -2.54f}},
+                            {1, {4, -6.7f}},
+                            {7, {0, -2.54f}},
+                            {24, {3.8f, 7.62f}},
+                            {11, {0, -1.36f}},
+                            {11, {0, -1.36f}},
+                            {1},
+                            {2},
+                            {0}};
+  for (gun->valueStypeGun = 0; gun->valueStypeGun < std::ssize(volleys); ++gun->valueStypeGun) {
+    SCOPED_TRACE(gun->valueStypeGun);
+    const Volley& volley = volleys[gun->valueStypeGun];
     gun->Shoot();
     Play(6);
-    const auto shots = FindAllOfType<EnemyProjectile>();
-    EXPECT_EQ(shots.size(), kBullets[gun->valueStypeGun]) << gun->valueStypeGun;
-    if (gun->valueStypeGun == 11) {
-      EXPECT_NEAR(glm::distance(shots.at(3).As<BulletEnemy>()->targetPosition, Vec3(0, -3.5f, 0)), 0, 1e-4f);
-    }
+    EXPECT_EQ(FindAllOfType<EnemyProjectile>().size(), volley.bullets);
+    Vec2 mean(0);
+    for (const auto shot : FindAllOfType<BulletEnemy>()) mean += Vec2(shot->targetPosition) / float(volley.bullets);
+    EXPECT_LT(glm::distance(mean, volley.mean_target), 0.01f);
     ClearShots();
   }
 }
