@@ -4,6 +4,8 @@ option(VOIDLARK_SANITIZE "Build with the address and undefined-behaviour sanitiz
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno)
 # GCC 12 raises these falsely inside the standard library when optimising.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+# GCC 12 has vectorised a copy of a Vec2 within a coroutine into using it before it was loaded.
+add_compile_options(-fno-tree-slp-vectorize)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 

@@ -137,7 +137,6 @@ Routine BossShot::Wait(float y) {
 
 Routine BossShot::Wait2() {
   for (size_t i = 0; i < kLowerHalf + std::size(kSweepBack); ++i) {
-    // Not a copy, which GCC 12 miscompiles.
     const Vec2& point = i < kLowerHalf ? kSweep[i] : kSweepBack[i - kLowerHalf];
     co_await Seconds(0.15f);
     InstantiateBulletRotate({point.x, 3 * point.y});
