@@ -40,6 +40,20 @@ add_test(NAME play.two_players COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/two_p
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
 set_tests_properties(play.two_players PROPERTIES TIMEOUT 600)
 
+# The adventure's balance: see docs/balance.md. Each run leaves its table of flights in balance/.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/balance)
+function(voidlark_balance_test name)
+  add_test(NAME balance.${name} COMMAND voidlark-balance ${ARGN} --log ${CMAKE_BINARY_DIR}/balance/${name}.csv)
+  set_tests_properties(balance.${name} PROPERTIES LABELS long TIMEOUT 3600)
+endfunction()
+voidlark_balance_test(career career)
+voidlark_balance_test(still still)
+voidlark_balance_test(bare bare --from 129)
+voidlark_balance_test(difficulties difficulties --step 3)
+foreach(difficulty normal hard insane)
+  voidlark_balance_test(sweep_${difficulty} sweep --on ${difficulty})
+endforeach()
+
 # The run in a real window plays an installed copy, from a folder that has nothing to do with it.
 set(installed ${CMAKE_BINARY_DIR}/installed)
 add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${installed})

@@ -36,6 +36,7 @@ void Autopilot::Act() {
     return Input::PressPointer(*finger_);
   }
 
+  if (manner_ == Manner::Still) return;
   if (lookout_.Watch()) {
     const Ref<CircleCollider> core = Player::instance->GetComponent<CircleCollider>();
     const Situation situation{

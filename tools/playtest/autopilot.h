@@ -9,7 +9,8 @@ namespace voidlark::playtest {
 
 class Autopilot {
  public:
-  enum class Manner { Off, Well, Badly };
+  /// `Still` keeps the finger down and never moves it.
+  enum class Manner { Off, Well, Badly, Still };
 
   void SetManner(Manner manner) { manner_ = manner; }
   /// Moves the finger for the coming frame. It is down only while there is a ship to fly.
