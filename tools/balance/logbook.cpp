@@ -26,8 +26,8 @@ void Logbook::Enter(const Flight& flight) {
   constexpr const char* kOutcomes[] = {"won", "lost", "stalled"};
   const shipData& ship = FirstShip();
   Write(fmt::format("{},{},{},{:.0f},{},{},{},{},{}", flight.level, NameOf(flight.difficulty),
-                    kOutcomes[static_cast<int>(flight.outcome)], flight.seconds, fmt::join(flight.wave_seconds, " "), Balances::Coins(),
-                    ship.shipPower, ship.fireLevel, ship.shipStage + 1));
+                    kOutcomes[static_cast<int>(flight.outcome)], flight.seconds, fmt::join(flight.wave_seconds, " "),
+                    Balances::Coins(), ship.shipPower, ship.fireLevel, ship.shipStage + 1));
 }
 
 void Logbook::Write(const std::string& line) {

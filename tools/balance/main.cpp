@@ -17,7 +17,8 @@ namespace {
 using Run = void (*)(Pilot&, const Trial&, Verdict&);
 
 const std::map<std::string, Run> kRuns = {
-    {"career", [](Pilot& pilot, const Trial& trial, Verdict& verdict) { PlayCareer(pilot, trial.levels.back(), verdict); }},
+    {"career",
+     [](Pilot& pilot, const Trial& trial, Verdict& verdict) { PlayCareer(pilot, trial.levels.back(), verdict); }},
     {"sweep", Sweep},
     {"still", StandStill},
     {"bare", FlyBare},
@@ -52,14 +53,17 @@ int main(int argc, char** argv) try {
   int first = 1, last = kLevels, step = 1;
   Trial trial{.levels = {}, .difficulties = {Normal, Hard, Insane}};
   std::filesystem::path log, shots;
-  const std::map<std::string, Difficulty> difficulties{{NameOf(Normal), Normal}, {NameOf(Hard), Hard}, {NameOf(Insane), Insane}};
+  const std::map<std::string, Difficulty> difficulties{
+      {NameOf(Normal), Normal}, {NameOf(Hard), Hard}, {NameOf(Insane), Insane}};
 
-  CLI::App app("Flies the adventure with the autopilot and judges its balance. See docs/balance.md.", "voidlark-balance");
+  CLI::App app("Flies the adventure with the autopilot and judges its balance. See docs/balance.md.",
+               "voidlark-balance");
   app.add_option("RUN", run)->required()->check(CLI::IsMember(kRuns));
   app.add_option("--from", first, "The first level; a career goes on from its profile")->check(CLI::Range(1, kLevels));
   app.add_option("--to", last, "The last level")->check(CLI::Range(1, kLevels));
   app.add_option("--step", step, "Fly only every so many levels")->check(CLI::PositiveNumber);
-  app.add_option("--on", trial.difficulties, "The difficulties to sweep or compare")->transform(CLI::CheckedTransformer(difficulties));
+  app.add_option("--on", trial.difficulties, "The difficulties to sweep or compare")
+      ->transform(CLI::CheckedTransformer(difficulties));
   app.add_option("--data-dir", options.data_dir, "Where the profile is kept (default: a temporary folder)");
   app.add_option("--seed", seed, "The same options and seed give the same run");
   app.add_option("--log", log, "A file for the table of flights");

@@ -23,8 +23,8 @@ constexpr float kGlanceSeconds = 0.3f;
 constexpr int kMostGlances = 1000;
 
 /// What leads toward the map, the most urgent first.
-constexpr const char* kWaysOn[] = {"NoThanksButton", "CloseButton", "ConfirmButton",   "OkButton",  "ContinueButton",
-                                   "HomeButton",     "BackButton",  "AdventureButton"};
+constexpr const char* kWaysOn[] = {"NoThanksButton", "CloseButton", "ConfirmButton", "OkButton",
+                                   "ContinueButton", "HomeButton",  "BackButton",    "AdventureButton"};
 
 /// The names of the controls that a tap would reach now.
 std::vector<std::string> ControlsInReach() {

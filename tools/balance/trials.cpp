@@ -62,7 +62,8 @@ void CompareDifficulties(Pilot& pilot, const Trial& trial, Verdict& verdict) {
       FitParShip(level);
       tries += TriesToWin(pilot, level, difficulty);
     }
-    verdict.Require(tries > easier_tries, "{} levels took {} tries on {}", trial.levels.size(), tries, NameOf(difficulty));
+    verdict.Require(tries > easier_tries, "{} levels took {} tries on {}", trial.levels.size(), tries,
+                    NameOf(difficulty));
     easier_tries = tries;
   }
 }
