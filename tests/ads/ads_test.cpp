@@ -197,7 +197,9 @@ TEST_F(AdsTest, ABrokenReplyOffersTheDiamondIsAskedAgainAndNeverReplacesAGoodRec
        {HttpReply{500, Record(kAdmobFirst).body}, HttpReply{200, "<html>"}, HttpReply{200, R"({"rewarded": 7})"}}) {
     SCOPED_TRACE(broken.body);
     Launch(broken);
-    LoadScene("[{include: results/screens, override: {Results/ContinueOffer: {active: true}}}]");
+    LoadScene(
+        "[{name: DropInventory, InGameUiInventory: {}}, {include: results/screens, override: {Results/ContinueOffer: "
+        "{active: true}}}]");
     Frames(5);
     EXPECT_TRUE(Find("ContinueOffer/DiamondButton"));
     EXPECT_FALSE(Find("ContinueOffer/VideoButton"));
