@@ -47,9 +47,12 @@ class PvpMatchTest : public OnlineTest {
     return *PvpStatistics::Instance;
   }
 
-  /// Opens the lobby on a server that offers that run, and knows nothing of its owner.
-  void SearchFor(PvpGameType format, const wire::PvpRunObject& run) {
-    ConnectToScript([run](const HttpRequest& request) -> HttpReply {
+  /// Opens the lobby on a server that offers that run and the runs of its match, and knows nothing of their owners.
+  void SearchFor(PvpGameType format, const wire::PvpRunObject& run, const std::vector<wire::PvpRunObject>& match = {}) {
+    ConnectToScript([run, match](const HttpRequest& request) -> HttpReply {
+      if (!match.empty() && request.url.find("game-id/" + run.gameId) != std::string::npos) {
+        return {200, wire::ToJson(wire::GetOpponentsResponse{match})};
+      }
       if (request.url.find("combat-power") == std::string::npos) return {404, "{}"};
       return {200, wire::ToJson(wire::GetOpponentsResponse{{run}})};
     });
@@ -77,6 +80,10 @@ TEST(RecordedRunsTest, OnlySaneRunsAreRaced) {
       {"an unknown wave", [](Run& run) { run.data.waves[1].waveName = "Player"; }},
       {"no health", [](Run& run) { run.data.waves[0].healthMultiplier = 0; }},
       {"absurd health", [](Run& run) { run.data.waves[0].healthMultiplier = 1e6f; }},
+      {"health that piles up",
+       [](Run& run) {
+         run.data.waves.assign(5, {"scouts", 10});
+       }},
       {"health that is no number", [](Run& run) { run.data.waves[0].healthMultiplier = NAN; }},
       {"a time that is no number", [](Run& run) { run.data.runtimeEvents[0].timeStamp = NAN; }},
       {"a ship that is no number", [](Run& run) { run.data.runtimeEvents[1].eventValue = "x"; }},
@@ -156,6 +163,23 @@ TEST_F(PvpMatchTest, ARecordedRunSetsTheWavesAndIsReplayed) {
   EXPECT_EQ(PvpStatistics::Instance->speedDifficulty, 9);
 }
 
+TEST_F(PvpMatchTest, SimulatedPilotsTakeTheSeatsThatNoRunInReachFills) {
+  std::vector match(3, TwoWaveRun());
+  match[0].combatPower = 95;
+  match[1].combatPower = 105;
+  match[2].combatPower = 106;
+  SearchFor(PvpGameType::Pvp2v2, match[0], match);
+  PlayUntilMatch();
+  Play(3);
+  EXPECT_EQ(Match::GameMode, PvpGameMode::Player2v2);
+  std::vector<std::pair<int, int>> teams_and_waves;
+  for (const auto& ghost : FindAllOfType<PvpGhostPlayer>()) {
+    teams_and_waves.emplace_back(ghost->Team(), ghost->CurrentWaveIndex());
+  }
+  EXPECT_THAT(teams_and_waves, testing::UnorderedElementsAre(std::pair(1, 1), std::pair(2, 1)));
+  EXPECT_EQ(FindOfType<PvpAiPlayer>()->name(), pvpContorller::CurrentEnemyNames.at(2));
+}
+
 TEST_F(PvpMatchTest, AnUnusableRunGivesSimulatedOpponents) {
   wire::PvpRunObject run = TwoWaveRun();
   run.data.waves[0].waveName = "retired";
@@ -200,6 +224,24 @@ TEST_F(PvpMatchTest, AFinishBringsOneVictory) {
   EXPECT_EQ(victories, 1);
   EXPECT_EQ(PvpStatistics::Instance->games.at(0).resultID, PvpResultID::Finish);
   EXPECT_TRUE(Player::instance->pvpRun->data.victory);
+}
+
+TEST_F(PvpMatchTest, FallingBehindThreeRivalsBringsOneDefeat) {
+  SearchFor(PvpGameType::Pvp1v3, TwoWaveRun());
+  PlayUntilMatch();
+  Play(0.5f);
+  Match::Instance->Waves.resize(1);
+  const Ref<GameManagerBehavior> level = GameManagerBehavior::Instance;
+  Player::instance->Lives = 0;
+  int defeats = 0;
+  // Any rival is through one wave within a minute.
+  for (int second = 0; second < 65; ++second) {
+    Play(1);
+    defeats += level->panel_LevelFailedUIController->active_self();
+    level->panel_LevelFailedUIController->SetActive(false);
+  }
+  EXPECT_TRUE(level->gameOver) << "the judge has decided, too";
+  EXPECT_EQ(defeats, 1);
 }
 
 }  // namespace

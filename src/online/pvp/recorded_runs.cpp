@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "platform/core/random.h"
@@ -29,9 +30,11 @@ bool CanReplay(const wire::EventObject& event, int shipCount) {
 }  // namespace
 
 bool IsPlayableRun(const wire::PvpRunObject& run, std::span<const std::string> knownWaves, int shipCount) {
+  // A wave that comes again is scaled again, so it is the product of its multipliers that must be sane.
+  std::map<std::string_view, float> scaled;
   const auto can_fly = [&](const wire::WaveObject& wave) {
-    return std::ranges::count(knownWaves, wave.waveName) > 0 && wave.healthMultiplier >= kLeastHealth &&
-           wave.healthMultiplier <= kMostHealth;
+    const float health = scaled.try_emplace(wave.waveName, 1.f).first->second *= wave.healthMultiplier;
+    return std::ranges::count(knownWaves, wave.waveName) > 0 && health >= kLeastHealth && health <= kMostHealth;
   };
   const auto& [victory, waves, events] = run.data;
   return !waves.empty() && waves.size() <= kMostWaves && std::ranges::all_of(waves, can_fly) &&
