@@ -119,6 +119,7 @@ void Victory::AddDailyProgress() {
                                  bossSelector::actualBossDificulty, FoughtBoss()->object().name()));
     Balances::Add(keys::kBossWaves.today, 1);
     Balances::Add(keys::kBossWaves.total, 1);
+    if (InGiantBossFight()) Balances::Add(keys::kGiantBossDamage, static_cast<int>(MoveEnemy::giantBossHealth));
   } else if (GameStateIs(GameState::endlessModeScene)) {
     Balances::Add(keys::kEndlessWaves.today, waves);
   } else if (GameStateIs(GameState::PvP) && LevelManagerMultiplayer::Instance) {
