@@ -40,6 +40,19 @@ add_test(NAME play.two_players COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/two_p
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
 set_tests_properties(play.two_players PROPERTIES TIMEOUT 600)
 
+# The monkey, ten minutes a seed. The short runs are not "long", so that the sanitizers see them too.
+function(voidlark_monkey_test profile last_seed)
+  set(run ${CMAKE_SOURCE_DIR}/tests/playtests/monkey/run.sh $<TARGET_FILE:voidlark-playtest> ${profile})
+  add_test(NAME monkey.${profile}_briefly COMMAND ${run} 2 1)
+  set_tests_properties(monkey.${profile}_briefly PROPERTIES TIMEOUT 600)
+  add_test(NAME monkey.${profile} COMMAND ${run} 10 1 ${last_seed})
+  set_tests_properties(monkey.${profile} PROPERTIES LABELS long TIMEOUT 3600)
+endfunction()
+voidlark_monkey_test(new 5)
+voidlark_monkey_test(midgame 13)
+# TODO: seed 13 ends in a PvP match with the diamond shop open over it and no way out. Mend that, then add seeds.
+voidlark_monkey_test(finished 12)
+
 # The adventure's balance: see docs/balance.md. Each run leaves its table of flights in balance/.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/balance)
 function(voidlark_balance_test name)
