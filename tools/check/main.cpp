@@ -1,7 +1,8 @@
-// voidlark-check: loads all content and reports its mistakes; with --unused, also what no scene reaches.
+// voidlark-check: loads all content and reports its mistakes; with --unused, also what nothing seems to use.
 #include <iostream>
 
 #include "app/components.h"
+#include "check/mentions.h"
 #include "platform/content/builder.h"
 #include "platform/content/content.h"
 #include "platform/content/registry.h"
@@ -53,7 +54,20 @@ void BuildRemainingTemplates() {
   }
 }
 
-void ListUnused(const std::set<std::string>& used) {
+/// Candidates only: a name that the code computes, or a template that needs parameters from it, is not followed.
+void ListUnused() {
+  const Mentions mentions;
+  const auto name_of = [](const std::string& id) { return id.substr(id.find('/') + 1); };
+  for (const std::string& file : Content::Get().List("templates")) {
+    if (!mentions.Has(name_of(file))) continue;
+    try {
+      LoadTemplate(name_of(file));
+    } catch (const std::exception&) {
+      std::cout << "not followed: " << file << '\n';
+    }
+  }
+
+  const std::set<std::string> used = Content::Get().used();
   std::set<std::string> all;
   for (const TypeInfo& type : Registry::Get().types()) all.insert("components/" + type.name);
   for (const std::string& file : Content::Get().List("templates")) all.insert(file);
@@ -63,7 +77,9 @@ void ListUnused(const std::set<std::string>& used) {
     all.insert(file.path().lexically_relative(AssetFolder()).replace_extension().string());
   }
   for (const std::string& id : all) {
-    if (!used.contains(id)) std::cout << "unused: " << id << '\n';
+    // A component's own source quotes its name.
+    const bool mentioned = !id.starts_with("components/") && (mentions.Has(id) || mentions.Has(name_of(id)));
+    if (!used.contains(id) && !mentioned) std::cout << "unused: " << id << '\n';
   }
 }
 
@@ -73,7 +89,7 @@ int Check(bool list_unused) {
   RegisterGameComponents(engine.registry());
 
   Try(BuildScenes);
-  if (list_unused) ListUnused(Content::Get().used());
+  if (list_unused) Try(ListUnused);
   BuildRemainingTemplates();
   for (const char* folder : {"tables", "waves"}) {
     for (const std::string& file : Content::Get().List(folder)) Try([&] { Content::Get().Data(file); });
