@@ -50,8 +50,7 @@ function(voidlark_monkey_test profile last_seed)
 endfunction()
 voidlark_monkey_test(new 5)
 voidlark_monkey_test(midgame 13)
-# TODO: seed 13 ends in a PvP match with the diamond shop open over it and no way out. Mend that, then add seeds.
-voidlark_monkey_test(finished 12)
+voidlark_monkey_test(finished 13)
 
 # The adventure's balance: see docs/balance.md. Each run leaves its table of flights in balance/.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/balance)

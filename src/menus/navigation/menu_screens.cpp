@@ -198,6 +198,7 @@ void MenuScreens::setPVPMenu() {
 void MenuScreens::setMulti_gameState() {
   SetGameState(PvP, PvPMenu);
   Hide(menuCanvas);
+  Hide(shopObject, scrollBG);  // The shop can be opened in the moment before the match loads.
   Show(pvpScreen);
   hideHeader();
 }
