@@ -5,6 +5,7 @@
 #include "bench/allocations.h"
 #include "bench/barrage.h"
 #include "bench/boss_fights.h"
+#include "bench/level_costs.h"
 
 namespace voidlark::bench {
 namespace {
@@ -67,6 +68,10 @@ struct Budget {
 };
 
 bool MeetsBudgets() {
+  const LevelCosts level = MeasureLevel();
+  fmt::print("a level's median frame takes {:.1f} us, and its slowest, frame {}, {:.1f} us\n",
+             level.median_microseconds, level.slowest_frame, level.slowest_microseconds);
+
   constexpr std::array kCases{kBare, kBusy, kCrowded};
   for (const Case& c : kCases) {
     benchmark::RegisterBenchmark(c.name, PlayFrames, c.make, c.bullets)
@@ -91,6 +96,8 @@ bool MeetsBudgets() {
        5},
       {"heap allocations in 600 steady frames", results.counter(kBusy.name, "allocations"), 0},
       {"draw calls in the busiest boss fight", static_cast<double>(fight.draw_calls), 60},
+      {"a level's slowest frame against its median", level.slowest_microseconds / level.median_microseconds, 10},
+      {"megabytes in a level", level.megabytes, 250},
   };
   size_t met = 0;
   for (const auto& [what, measured, limit] : budgets) {
