@@ -52,6 +52,9 @@ voidlark_monkey_test(new 5)
 voidlark_monkey_test(midgame 13)
 voidlark_monkey_test(finished 13)
 
+add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/kills/run.sh $<TARGET_FILE:voidlark-playtest> 20)
+set_tests_properties(kills PROPERTIES LABELS long TIMEOUT 3600)
+
 # The adventure's balance: see docs/balance.md. Each run leaves its table of flights in balance/.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/balance)
 function(voidlark_balance_test name)
