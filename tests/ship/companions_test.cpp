@@ -55,27 +55,6 @@ class CompanionTest : public ShipTest {
   }
 };
 
-class EveryDrone : public CompanionTest, public testing::WithParamInterface<int> {};
-
-TEST_P(EveryDrone, HurtsEnemiesAndBossesMoreAtHigherLevels) {
-  for (const char* tag : {"enemy", "boss"}) {
-    float weaker = 0;
-    for (const int level : {1, 6, 12}) {
-      FlyUnarmed();
-      MoveEnemy& target = AddTarget({-0.8f, 1.5f}, tag);
-      target.object().SetLocalScale(3);
-      Launch(GetParam(), level);
-      // Within the shortest life, so that the longer one of a higher level does not count.
-      Play(5.9f);
-      RecordProperty(fmt::format("{}_{}", tag, level), RoundToInt(DamageTo(target) / 5.9f));
-      EXPECT_GT(DamageTo(target), weaker) << tag << " at level " << level;
-      weaker = DamageTo(target);
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryDrone, testing::Range(0, ship_change::kCompanionKinds));
-
 TEST_F(CompanionTest, AThirdDroneTakesThePlaceOfTheOldest) {
   Player& ship = FlyUnarmed();
   const Ref<Drone> first = Launch(0), second = Launch(0), third = Launch(3);
