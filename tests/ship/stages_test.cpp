@@ -6,6 +6,7 @@
 #include "ship/ship_data.h"
 #include "ship/ship_keys.h"
 #include "ship/skin.h"
+#include "ship/stages/player_stage_indicator.h"
 #include "ship/stages/stage_bomb.h"
 #include "ship/weapons/weapon.h"
 #include "support/arena_test.h"
@@ -141,6 +142,9 @@ TEST_F(StageTest, TurretsAndOrbitersComeWithAStageThatIsNotOwned) {
   Board(kFalcon, -1).ActivateStage(2, 20);
   Play(0.6f);
   EXPECT_TRUE(Find("Orbiter"));
+  const PlayerStageIndicator& ring = *Skin::ActiveSkin->GetComponent<PlayerStageIndicator>();
+  EXPECT_TRUE(ring.cicleIndicator->enabled());
+  EXPECT_EQ(ring.cicleIndicator->color, ring.stageColor[2]);
 }
 
 TEST_F(StageTest, FlakAndInterceptorsShootDownEnemyFire) {

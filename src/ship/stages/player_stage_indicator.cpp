@@ -3,6 +3,7 @@
 #include "foundation/game_state.h"
 #include "platform/animation/animator.h"
 #include "platform/storage/prefs.h"
+#include "ship/ship_data.h"
 #include "ship/ship_keys.h"
 
 namespace voidlark {
@@ -37,7 +38,8 @@ void PlayerStageIndicator::OnEnable() {
 
 void PlayerStageIndicator::EnterStageState() {
   Log::Info("<color=orange>ENTER STAGE STATE</color>");
-  StartColoring();
+  // The colour of the stage that is flown, which need not be the one owned.
+  tryShip_StartColoring(shipData::StageInPlay(shipName));
 }
 
 void PlayerStageIndicator::ExitStageState() {
