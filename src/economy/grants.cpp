@@ -121,10 +121,12 @@ void Grants::BuyShield(int index) { Own(shieldsData(), index, keys::kGarageShiel
 void Grants::getBuyedShip() {
   buyedShip = shipsData();
   // Not by `isBuy`, which knows of a purchase only once the record has been loaded again.
-  std::erase_if(buyedShip, [](const Ref<shipData>& ship) {
-    return !ship->fixBuyedShip && !Prefs::HasKey(keys::Owned(ship->shipName));
-  });
+  std::erase_if(buyedShip, [](const Ref<shipData>& ship) { return !Owns(ship); });
   Log::Info("buyedShip: {}", buyedShip.size());
+}
+
+bool Grants::Owns(const Ref<shipData>& item) {
+  return item && (item->fixBuyedShip || Prefs::HasKey(keys::Owned(item->shipName)));
 }
 
 std::vector<Ref<shipData>> Grants::shipsData() { return Records("ships"); }

@@ -44,6 +44,8 @@ class Grants {
   static void BuyShip(int index);
   static void BuyShield(int index);
   static void getBuyedShip();
+  /// Whether a ship or a shield is the player's; false for none.
+  static bool Owns(const Ref<shipData>& item);
 
   /// The records on the items' templates, by index.
   static std::vector<Ref<shipData>> shipsData();

@@ -95,10 +95,29 @@ TEST_F(RewardsTest, EachWheelPaysWhatTheSlotUnderItsPointerShows) {
 TEST_F(RewardsTest, AShipAndAShieldOfOneOfferComeFitted) {
   DealDescriptor deal;
   deal.loot = {{specOfferEvent::ship03}, {specOfferEvent::shield06}};
+  Prefs::SetInt("Lark shield", 5);
+  Prefs::SetInt("Swift shield", 1);
+  EXPECT_FALSE(deal.soldOut());
   deal.checkItem();
   EXPECT_TRUE(Prefs::HasKey("Kestrel isBuy"));
   EXPECT_TRUE(Prefs::HasKey("Flak isBuy"));
   EXPECT_EQ(Prefs::GetInt("Kestrel shield"), 5);
+  EXPECT_FALSE(Prefs::HasKey("Lark shield"));
+  EXPECT_EQ(Prefs::GetInt("Swift shield"), 1);
+}
+
+TEST_F(RewardsTest, AnOfferOfAnythingOwnedIsNotForSale) {
+  using enum specOfferEvent;
+  const std::pair<std::vector<specOfferLoot>, const char*> cases[] = {
+      {{{ship03}, {shield02}}, "Kestrel isBuy"}, {{{ship03}, {shield02}}, "Frost isBuy"}, {{{ship01}}, nullptr},
+      {{{coins, 100}, {shield02}}, "Frost isBuy"}};
+  for (const auto& [loot, owned] : cases) {
+    Prefs::DeleteAll();
+    if (owned) Prefs::SetInt(owned, 1);
+    DealDescriptor deal;
+    deal.loot = loot;
+    EXPECT_TRUE(deal.soldOut()) << (owned ? owned : "the first ship");
+  }
 }
 
 TEST_F(RewardsTest, TheCoinPopupPaysOnceAndClosesByItself) {
