@@ -117,6 +117,7 @@ void Grants::setDroneCard(int value) {
 
 void Grants::BuyShip(int index) { Own(shipsData(), index, keys::kGarageShip); }
 void Grants::BuyShield(int index) { Own(shieldsData(), index, keys::kGarageShield); }
+void Grants::BuyDrone(int index) { Own(dronesData(), index, keys::kGarageDrone); }
 
 void Grants::getBuyedShip() {
   buyedShip = shipsData();
@@ -131,5 +132,6 @@ bool Grants::Owns(const Ref<shipData>& item) {
 
 std::vector<Ref<shipData>> Grants::shipsData() { return Records("ships"); }
 std::vector<Ref<shipData>> Grants::shieldsData() { return Records("shields"); }
+std::vector<Ref<shipData>> Grants::dronesData() { return Records("drones"); }
 
 }  // namespace voidlark
