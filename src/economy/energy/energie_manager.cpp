@@ -32,6 +32,7 @@ void energieManager::Describe(Type<energieManager>& type) {
   type.Field("diamondPriceText", &energieManager::diamondPriceText);
   type.Field("adButton", &energieManager::adButton);
   type.Field("diamondButton", &energieManager::diamondButton);
+  type.Field("shopButton", &energieManager::shopButton);
   type.Method("IncEnergie", &energieManager::IncEnergie);
   type.Method("UseDiamond", &energieManager::UseDiamond);
   type.Method("addActualEnergie", &energieManager::addActualEnergie);
@@ -131,7 +132,9 @@ void energieManager::refreshEnergieUI() {
 
   const bool video = AdManagerUtilities::CanShowRewardedCustomOrder();
   SetActiveIfPresent(adButton, !full() && video);
-  SetActiveIfPresent(diamondButton, !full() && !video && Balances::Diamonds() >= DiamondPrice);
+  const bool diamond = Balances::Diamonds() >= DiamondPrice;
+  SetActiveIfPresent(diamondButton, !full() && !video && diamond);
+  SetActiveIfPresent(shopButton, !full() && !video && !diamond);
 }
 
 }  // namespace voidlark
