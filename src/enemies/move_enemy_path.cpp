@@ -65,9 +65,7 @@ void MoveEnemy::PassSplinePoint() {
   if (IsKamikaze() && !firstKamikaze) ++currentSplinePoint;
 }
 
-int MoveEnemy::FirstBend() const {
-  return std::ssize(spline) == std::ssize(waypoints) ? 1 : curveResolution;
-}
+int MoveEnemy::FirstBend() const { return std::ssize(spline) == std::ssize(waypoints) ? 1 : curveResolution; }
 
 void MoveEnemy::PassWaypoint() {
   if (isGlobalTimer) SetLocalPosition(savedWayPoint);

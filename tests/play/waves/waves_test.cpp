@@ -101,7 +101,8 @@ TEST_F(WavesTest, ALongFileKeepsItsRhythmAndReportsItsEndOnce) {
 TEST_F(WavesTest, ACircuitComesInOnceAndThenLapsOnTheScreen) {
   for (const char* path : {"orbit", "eight", "racetrack"}) {
     SCOPED_TRACE(path);
-    MakeWave(fmt::format("{{fire: false, squads: {{s: {{enemy: needler, path: {}, loop: true, count: 1, at: 0}}}}}}", path))
+    MakeWave(
+        fmt::format("{{fire: false, squads: {{s: {{enemy: needler, path: {}, loop: true, count: 1, at: 0}}}}}}", path))
         ->SetActive(true);
     ASSERT_TRUE(PlayUntil([] { return !MoveEnemy::AllEnemies.empty(); }, 2));
     const Ref<MoveEnemy> enemy = MoveEnemy::AllEnemies[0];
