@@ -63,7 +63,8 @@ Routine energieManager::checkEnergie() {
   const int minutes = static_cast<int>(ellapsedEnergieTime(lastSavedEnergieDate));
   if (minutes >= kMinutesPerPoint) {
     // The minutes beyond the last whole period are dropped.
-    SetEnergy(std::clamp(actualEnergie + minutes / kMinutesPerPoint, 0, maxEnergie));
+    // Summed wide: a damaged profile may hold any count.
+    SetEnergy(static_cast<int>(std::clamp<int64_t>(int64_t{actualEnergie} + minutes / kMinutesPerPoint, 0, maxEnergie)));
     saveEnergieActualTime();
   }
   refreshEnergieUI();

@@ -1,0 +1,56 @@
+#include "economy/popups/coin_gift.h"
+
+#include "economy/popups/daily_reward_controller1.h"
+#include "economy/popups/reward_ui_controller.h"
+#include "foundation/balances.h"
+#include "foundation/utilities.h"
+#include "modes/results/level_exit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/print.h"
+
+namespace voidlark {
+namespace {
+
+using Pelloquin::DailyRewardController1;
+
+constexpr int kFramesPerRedraw = 30;
+
+bool Due() { return DailyRewardController1::Instance && DailyRewardController1::CanRewardNow(); }
+
+}  // namespace
+
+void CoinGift::Describe(Type<CoinGift>& type) {
+  type.Field("button", &CoinGift::button).Required();
+  type.Field("caption", &CoinGift::caption).Required();
+  type.Field("popup", &CoinGift::popup).Required();
+  type.Method("Open", &CoinGift::Open);
+}
+
+void CoinGift::Update() {
+  if (Time::frame() % kFramesPerRedraw != 0) return;
+  button->interactable = Due() && !popup->isRewarding;
+  if (Due()) {
+    caption->text = "FREE";
+  } else if (DailyRewardController1::Instance) {
+    caption->text = Utilities::FormatTime(DailyRewardController1::TimeUntilReward());
+  }
+}
+
+void CoinGift::Open() {
+  if (!Due() || popup->isRewarding) return;
+  popup->object().SetActive(true);
+  const int coins = DailyRewardController1::Instance->GetRandomRewardCoins();
+  popup->Reward(coins);
+  button->interactable = false;
+  StartRoutine(Pay(Balances::Coins() + coins));
+}
+
+Routine CoinGift::Pay(int balance) {
+  const auto paid_or_gone = [this, balance] { return !popup->isRewarding || Balances::Coins() >= balance; };
+  co_await Until(paid_or_gone);
+  if (Balances::Coins() < balance || !DailyRewardController1::Instance) co_return;
+  DailyRewardController1::Instance->ResetNextRewardTime();
+  RefreshMenuCounters();
+}
+
+}  // namespace voidlark
