@@ -305,7 +305,7 @@ TEST_F(CompanionTest, ChainsWithNoSpacingGetNoLinks) {
   AddTemplate("slack", "{from: shields/kinds/rotor, Shield8: {linkDistance: 0}}");
   Raise(LoadTemplate("slack"));
   Play(0.5f);
-  EXPECT_TRUE(Find("Link(Clone)"));
+  EXPECT_TRUE(Find("Head0"));
   EXPECT_FALSE(Find("Link(Clone)"));
 }
 
