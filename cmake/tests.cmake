@@ -13,6 +13,7 @@ gtest_discover_tests(voidlark-tests ${discovery} TEST_FILTER "-Long*" PROPERTIES
 gtest_discover_tests(voidlark-tests ${discovery} TEST_FILTER "Long*" PROPERTIES TIMEOUT 3600 LABELS long)
 
 add_test(NAME content COMMAND voidlark-check)
+add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/layers.sh ${CMAKE_SOURCE_DIR})
 
 add_test(NAME window.closing COMMAND ${CMAKE_SOURCE_DIR}/tests/window/closing $<TARGET_FILE_DIR:voidlark>)
 set_tests_properties(window.closing PROPERTIES LABELS window TIMEOUT 120)

@@ -108,9 +108,10 @@ TEST_F(RewardsTest, AShipAndAShieldOfOneOfferComeFitted) {
 
 TEST_F(RewardsTest, AnOfferOfAnythingOwnedIsNotForSale) {
   using enum specOfferEvent;
-  const std::pair<std::vector<specOfferLoot>, const char*> cases[] = {
-      {{{ship03}, {shield02}}, "Kestrel isBuy"}, {{{ship03}, {shield02}}, "Frost isBuy"}, {{{ship01}}, nullptr},
-      {{{coins, 100}, {shield02}}, "Frost isBuy"}};
+  const std::pair<std::vector<specOfferLoot>, const char*> cases[] = {{{{ship03}, {shield02}}, "Kestrel isBuy"},
+                                                                      {{{ship03}, {shield02}}, "Frost isBuy"},
+                                                                      {{{ship01}}, nullptr},
+                                                                      {{{coins, 100}, {shield02}}, "Frost isBuy"}};
   for (const auto& [loot, owned] : cases) {
     Prefs::DeleteAll();
     if (owned) Prefs::SetInt(owned, 1);

@@ -13,8 +13,11 @@ TEST_F(TimersTest, StoredPartsThatMakeNoDateAreNoTimer) {
   kTimer.Store(leap);
   EXPECT_EQ(kTimer.Read(), leap);
 
-  const std::pair<const char*, int> spoiled[] = {
-      {"spinWheel_year", 2019}, {"spinWheel_month", 13}, {"spinWheel_day", 30}, {"spinWheel_hour", 24}, {"spinWheel_sec", -1}};
+  const std::pair<const char*, int> spoiled[] = {{"spinWheel_year", 2019},
+                                                 {"spinWheel_month", 13},
+                                                 {"spinWheel_day", 30},
+                                                 {"spinWheel_hour", 24},
+                                                 {"spinWheel_sec", -1}};
   for (const auto& [key, value] : spoiled) {
     kTimer.Store(leap);
     Prefs::SetInt(key, value);
@@ -26,8 +29,10 @@ TEST_F(TimersTest, StoredPartsThatMakeNoDateAreNoTimer) {
 }
 
 TEST(ShortCountdown, ShowsMinutesAndSecondsInTwoDigitsEach) {
-  const std::pair<TimeSpan, const char*> rows[] = {
-      {TimeSpan(0, 10, 0), "10:00"}, {TimeSpan(0, 29, 5), "29:05"}, {TimeSpan(0, 4, 5), "04:05"}, {TimeSpan(), "00:00"}};
+  const std::pair<TimeSpan, const char*> rows[] = {{TimeSpan(0, 10, 0), "10:00"},
+                                                   {TimeSpan(0, 29, 5), "29:05"},
+                                                   {TimeSpan(0, 4, 5), "04:05"},
+                                                   {TimeSpan(), "00:00"}};
   for (const auto& [left, text] : rows) EXPECT_EQ(ShortCountdown(left), text);
 }
 

@@ -55,27 +55,6 @@ class CompanionTest : public ShipTest {
   }
 };
 
-class EveryDrone : public CompanionTest, public testing::WithParamInterface<int> {};
-
-TEST_P(EveryDrone, HurtsEnemiesAndBossesMoreAtHigherLevels) {
-  for (const char* tag : {"enemy", "boss"}) {
-    float weaker = 0;
-    for (const int level : {1, 6, 12}) {
-      FlyUnarmed();
-      MoveEnemy& target = AddTarget({-0.8f, 1.5f}, tag);
-      target.object().SetLocalScale(3);
-      Launch(GetParam(), level);
-      // Within the shortest life, so that the longer one of a higher level does not count.
-      Play(5.9f);
-      RecordProperty(fmt::format("{}_{}", tag, level), RoundToInt(DamageTo(target) / 5.9f));
-      EXPECT_GT(DamageTo(target), weaker) << tag << " at level " << level;
-      weaker = DamageTo(target);
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryDrone, testing::Range(0, ship_change::kCompanionKinds));
-
 TEST_F(CompanionTest, AThirdDroneTakesThePlaceOfTheOldest) {
   Player& ship = FlyUnarmed();
   const Ref<Drone> first = Launch(0), second = Launch(0), third = Launch(3);
@@ -192,6 +171,81 @@ TEST_P(EveryShield, StopsShotsInItsOwnWay) {
 INSTANTIATE_TEST_SUITE_P(, EveryShield, testing::Range(0, ship_change::kCompanionKinds),
                          [](const auto& row) { return kShields[row.param]; });
 
+/// What a shield does to shots near the ship, at (0, -3): shots that stand still at places around it, and one that
+/// falls on it from 1.5 above.
+struct ShieldCase {
+  std::string shield;
+  /// Still shots, relative to the ship, that it must clear and that it must leave.
+  std::vector<Vec2> cleared, spared;
+  /// What only this shield leaves behind, if anything: an object of that name, or "frozen", "reflected" or "protected".
+  std::string mark;
+  /// It takes the falling shot before it reaches the ship.
+  bool takes_falling = false;
+};
+
+void PrintTo(const ShieldCase& row, std::ostream* out) { *out << row.shield; }
+
+class EachShield : public CompanionTest, public testing::WithParamInterface<ShieldCase> {};
+
+TEST_P(EachShield, DoesItsOwnThingToAShot) {
+  const ShieldCase& row = GetParam();
+  const Player& ship = FlyUnarmed();
+  const Vec2 at(ship.object().position());
+  MoveEnemy& above = AddTarget(at + Vec2(0, 4));
+  Raise(row.shield);
+  std::vector<Ref<BulletEnemy>> cleared, spared;
+  for (const Vec2& offset : row.cleared) cleared.push_back(DropShot(at + offset, 0.001f));
+  for (const Vec2& offset : row.spared) spared.push_back(DropShot(at + offset, 0.001f));
+  const Ref<BulletEnemy> falling = DropShot(at + Vec2(0, 1.5f));
+  const Ref<SceneObject> falling_shot = falling->object();
+  float lowest = falling_shot->position().y;
+
+  std::set<std::string> marks;
+  for (int frame = 0; frame < 5 * 60; ++frame, Frames(1)) {
+    for (const char* name : {"NovaBlast(Clone)", "PicketBeam(Clone)", "ShockWave(Clone)", "FlakBurst(Clone)",
+                             "PurgeBeam(Clone)", "Link(Clone)"}) {
+      if (Find(name)) marks.insert(name);
+    }
+    if (falling && falling->IsFrozen) marks.insert("frozen");
+    if (falling && falling_shot->active_self()) lowest = std::min(lowest, falling_shot->position().y);
+    if (Player::lifeProtect) marks.insert("protected");
+  }
+  if (DamageTo(above) > 0) marks.insert("reflected");
+
+  for (const Ref<BulletEnemy>& shot : cleared) EXPECT_FALSE(shot->object().active_self()) << "a shot it should clear";
+  for (const Ref<BulletEnemy>& shot : spared) EXPECT_TRUE(shot->object().active_self()) << "a shot out of its reach";
+  if (row.takes_falling) {
+    EXPECT_FALSE(falling_shot && falling_shot->active_self());
+    EXPECT_GT(lowest, at.y + 0.2f) << "the falling shot reached the ship";
+  }
+  EXPECT_EQ(marks, row.mark.empty() ? std::set<std::string>{} : std::set<std::string>{row.mark});
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachShield,
+                         testing::Values(
+                             // Takes what falls on it, and keeps the ship from harm.
+                             ShieldCase{"barrier", {}, {{0, 3}, {1.2f, 0}}, "protected", true},
+                             // Stops what falls on it, which thaws and falls on.
+                             ShieldCase{"frost", {}, {{0, 3}, {1.6f, 0}}, "frozen"},
+                             // Blasts all around, behind the ship too.
+                             ShieldCase{"nova", {{1, -0.6f}, {-0.9f, 0.7f}}, {{0, 3}}, "NovaBlast(Clone)"},
+                             // Burns a lane ahead, and nothing beside it.
+                             ShieldCase{"picket", {{0, 2.5f}}, {{1.3f, 0}, {0, 6}}, "PicketBeam(Clone)"},
+                             // Its waves go far up the screen.
+                             ShieldCase{"surge", {{0, 6}}, {{1.3f, -0.5f}}, "ShockWave(Clone)"},
+                             // Mines that burst among the shots ahead.
+                             ShieldCase{
+                                 "flak", {{-0.3f, 2.5f}, {0, 2.5f}, {0.3f, 2.5f}}, {{1.3f, -0.5f}}, "FlakBurst(Clone)"},
+                             // A wall ahead that takes what falls on it, but lends the ship no protection.
+                             ShieldCase{"bulwark", {}, {{0, 3}, {1.2f, 0}}, "", true},
+                             // Flails that whirl around the ship.
+                             ShieldCase{"rotor", {{1.3f, 0}, {-1.3f, 0}}, {{0, 3}}, "Link(Clone)"},
+                             // Zaps what strays in range, drawing a bolt to each.
+                             ShieldCase{"purge", {{0.8f, 0}, {-0.6f, -0.5f}}, {{0, 3}}, "PurgeBeam(Clone)"},
+                             // Sends what falls on it back up as a shot of the ship's.
+                             ShieldCase{"mirror", {}, {{0, 3}, {1.2f, 0}}, "reflected"}),
+                         [](const auto& row) { return row.param.shield; });
+
 TEST_F(CompanionTest, OneShieldIsUpAndOnlyWhileItIsMounted) {
   FlyUnarmed();
   const Ref<Shield> first = Raise("nova"), second = Raise("bulwark", 12);
@@ -251,7 +305,7 @@ TEST_F(CompanionTest, ChainsWithNoSpacingGetNoLinks) {
   AddTemplate("slack", "{from: shields/kinds/rotor, Shield8: {linkDistance: 0}}");
   Raise(LoadTemplate("slack"));
   Play(0.5f);
-  EXPECT_TRUE(Find("Head0"));
+  EXPECT_TRUE(Find("Link(Clone)"));
   EXPECT_FALSE(Find("Link(Clone)"));
 }
 

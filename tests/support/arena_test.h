@@ -3,12 +3,13 @@
 #include "enemies/house/random_bullet_enemy.h"
 #include "enemies/move_enemy.h"
 #include "play/level_manager.h"
+#include "ship/ship_data.h"
 #include "ship/skin.h"
 #include "support/level_test.h"
 
 namespace voidlark {
 
-/// A level that sends no waves of its own, with an unarmed ship.
+/// A level that sends no waves of its own, with an unarmed ship that has spent its sustain: the first hit counts.
 class ArenaTest : public LevelTest {
  protected:
   void SetUp() override {
@@ -16,6 +17,7 @@ class ArenaTest : public LevelTest {
     LevelManager::instance->StopAllRoutines();
     LevelManager::instance->SetEnabled(false);
     Skin::ActiveSkin->RemoveWeapons();
+    Player::CurrentShip->OnSustain();
   }
 
   static RandomBulletEnemy& house() { return *RandomBulletEnemy::instance; }

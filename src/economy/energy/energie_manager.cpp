@@ -64,7 +64,8 @@ Routine energieManager::checkEnergie() {
   if (minutes >= kMinutesPerPoint) {
     // The minutes beyond the last whole period are dropped.
     // Summed wide: a damaged profile may hold any count.
-    SetEnergy(static_cast<int>(std::clamp<int64_t>(int64_t{actualEnergie} + minutes / kMinutesPerPoint, 0, maxEnergie)));
+    SetEnergy(
+        static_cast<int>(std::clamp<int64_t>(int64_t{actualEnergie} + minutes / kMinutesPerPoint, 0, maxEnergie)));
     saveEnergieActualTime();
   }
   refreshEnergieUI();

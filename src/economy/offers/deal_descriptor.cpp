@@ -48,7 +48,8 @@ bool DealDescriptor::bought() const { return Prefs::HasKey(BoughtKey(*this)); }
 bool DealDescriptor::soldOut() const {
   if (bought()) return true;
   return std::ranges::any_of(loot, [](const specOfferLoot& content) {
-    if (const int ship = ShipIndexOf(content.item); ship >= 0) return Grants::Owns(ItemOrEmpty(Grants::shipsData(), ship));
+    if (const int ship = ShipIndexOf(content.item); ship >= 0)
+      return Grants::Owns(ItemOrEmpty(Grants::shipsData(), ship));
     const int shield = ShieldIndexOf(content.item);
     return shield >= 0 && Grants::Owns(ItemOrEmpty(Grants::shieldsData(), shield));
   });

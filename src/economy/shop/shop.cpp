@@ -88,7 +88,9 @@ void shop::Awake() {
     itemRecords_ = {Grants::shipsData(), Grants::dronesData(), Grants::shieldsData()};
   }
   ForEachPack([](const StorePack& pack) { Store().List({pack.id, pack.wallet, pack.price}); });
-  ForEachItemPack([](const ItemPack& pack, const auto&) { Store().List({pack.id, std::string(keys::kDiamonds), pack.price}); });
+  ForEachItemPack([](const ItemPack& pack, const auto&) {
+    Store().List({pack.id, std::string(keys::kDiamonds), pack.price});
+  });
   loadedID = true;
 }
 
@@ -104,8 +106,7 @@ void shop::ForEachPack(const std::function<void(const StorePack&)>& visit) const
     std::ranges::for_each(*panel, visit);
 }
 
-void shop::ForEachItemPack(
-    const std::function<void(const ItemPack&, const std::vector<Ref<shipData>>&)>& visit) const {
+void shop::ForEachItemPack(const std::function<void(const ItemPack&, const std::vector<Ref<shipData>>&)>& visit) const {
   const std::vector<ItemPack>* panels[] = {&shipPanel, &dronePanel, &shieldPanel};
   for (size_t family = 0; family < std::size(panels); ++family) {
     for (const ItemPack& pack : *panels[family]) visit(pack, itemRecords_[family]);

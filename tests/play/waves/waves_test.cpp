@@ -98,6 +98,28 @@ TEST_F(WavesTest, ALongFileKeepsItsRhythmAndReportsItsEndOnce) {
   EXPECT_TRUE(LevelManager::instance->SpawnFinished());
 }
 
+TEST_F(WavesTest, ACircuitComesInOnceAndThenLapsOnTheScreen) {
+  for (const char* path : {"orbit", "eight", "racetrack"}) {
+    SCOPED_TRACE(path);
+    MakeWave(
+        fmt::format("{{fire: false, squads: {{s: {{enemy: needler, path: {}, loop: true, count: 1, at: 0}}}}}}", path))
+        ->SetActive(true);
+    ASSERT_TRUE(PlayUntil([] { return !MoveEnemy::AllEnemies.empty(); }, 2));
+    const Ref<MoveEnemy> enemy = MoveEnemy::AllEnemies[0];
+    ASSERT_TRUE(PlayUntil([&] { return enemy->Position().x > -2.5f; }, 3));
+    const Rect screen{{-2.6f, -0.5f}, {2.6f, 4.6f}};
+    int laps = 0;  // Each circuit crosses the middle rightward once a lap.
+    for (int frame = 0; frame < 600; ++frame) {
+      const float was_at = enemy->Position().x;
+      Play(1 / 30.f);
+      laps += was_at < 0 && enemy->Position().x >= 0;
+      ASSERT_TRUE(screen.Contains(enemy->Position())) << "after " << laps << " laps at " << enemy->Position().x;
+    }
+    EXPECT_GE(laps, 3);
+    DestroyImmediate(enemy->object());
+  }
+}
+
 TEST_F(WavesTest, SupportReachesAHiddenWaveAndAWaveShownAgainStartsOver) {
   AddTemplate("ally", "name: Ally");
   LevelDifficultyData& list = *LevelManager::instance->normalDifficultyData;
