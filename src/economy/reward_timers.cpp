@@ -60,6 +60,8 @@ void RewardTimers::pressedButton() {
 }
 
 void RewardTimers::setADSpin(bool by_video) {
+  // The video's spin begins the wait again, so that the free spin's deadline cannot pass while it turns.
+  if (by_video) StoreSpinDeadline();
   ADSpin = by_video;
   Analytics::Log(by_video ? "lucky_wheel_video" : "lucky_wheel_freespin");
 }
