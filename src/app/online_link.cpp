@@ -1,5 +1,7 @@
 #include "app/online_link.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "platform/net/url.h"

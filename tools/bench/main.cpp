@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <array>
+
 #include "bench/allocations.h"
 #include "bench/barrage.h"
 #include "bench/boss_fights.h"

@@ -74,7 +74,9 @@ std::function<bool(const ProfileValue*)> TakeValueTest(Arguments& arguments) {
     const ProfileValue written = arguments.TakeValue();
     const std::optional<double> limit = NumberIn(&written);
     if (!limit) throw std::runtime_error("only numbers can be compared");
-    return [compare, limit](const ProfileValue* value) { return NumberIn(value) && compare(*NumberIn(value), *limit); };
+    return [compare = compare, limit](const ProfileValue* value) {
+      return NumberIn(value) && compare(*NumberIn(value), *limit);
+    };
   }
   return [wanted = arguments.TakeValue()](const ProfileValue* value) { return value && *value == wanted; };
 }

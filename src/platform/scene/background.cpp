@@ -1,5 +1,6 @@
 #include "platform/scene/background.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
