@@ -118,8 +118,6 @@ class shipData : public Component, public IWeaponLevelSource {
   /// These begin the cycle's two phases; each schedules the other.
   void activateStage();
   void deactivatedStage();
-  /// Drops the running stage without ending it, and takes the waiting time that goes with `shipStage`.
-  void changeStage();
 
   /// Makes it the active record and loads it. Pickups that change its stage or shield call this again.
   void OnEnable() override;

@@ -47,6 +47,7 @@ TEST_F(StageTest, RunsAndRechargesInTurn) {
   Play(2.7f);
   EXPECT_EQ(Guns(), 2);
 
+  // Both readings count in real time, and stop at 0 under slow motion.
   Time::SetScale(0.1f);
   Play(3);
   EXPECT_EQ(Reading(), "0%");
@@ -55,6 +56,10 @@ TEST_F(StageTest, RunsAndRechargesInTurn) {
   level().playerWin = true;
   Play(2.5f);
   EXPECT_EQ(Guns(), 0);
+
+  Time::SetScale(0.1f);
+  Play(4);
+  EXPECT_EQ(Reading(), "0");
 }
 
 TEST_F(StageTest, APickupCutsTheWaitShort) {

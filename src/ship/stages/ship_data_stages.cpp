@@ -145,13 +145,4 @@ void shipData::DeactivateStage() {
   ActiveSkin->ResetWeapons();
 }
 
-void shipData::changeStage() {
-  std::exchange(StageRoutine, {}).Stop();
-  StageTimeLeft = 0;
-  if (!gameSkills::Instance || !IsStage(shipStage)) return;
-  gameSkills::Instance->stageActivationTime_Index = shipStage;
-  gameSkills::Instance->getActualSkillsValue();
-  ReadStageTimes();
-}
-
 }  // namespace voidlark
