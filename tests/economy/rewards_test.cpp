@@ -1,8 +1,10 @@
 #include "economy/offers/deal_descriptor.h"
+#include "economy/popups/coin_gift.h"
 #include "economy/popups/daily_reward_controller1.h"
 #include "economy/popups/reward_ui_controller.h"
 #include "economy/wheels/random_gem.h"
 #include "foundation/balances.h"
+#include "online/clock/server_clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/prize_wheel.h"
 #include "platform/ui/text.h"
@@ -145,6 +147,34 @@ TEST_F(RewardsTest, FreeCoinsComeBackADayLater) {
   EXPECT_FALSE(coins.CanRewardNow());
   DeviceClock::Advance(TimeSpan(0, 1, 0));
   EXPECT_TRUE(coins.CanRewardNow());
+  DeviceClock::UseMachineClock();
+}
+
+TEST_F(RewardsTest, TheHomeGiftPaysOnceAndGivesNothingForAClockWoundOn) {
+  const DateTime start(2028, 2, 28, 12, 0, 0, DateTime::Kind::Utc);
+  DeviceClock::Set(start);
+  ServerClock::OnGetServerTime(start);
+  LoadScene(R"(
+- {name: FreeCoins, DailyRewardController1: {rewardIntervalHours: 4, minRewardCoinValue: 50, maxRewardCoinValue: 50}}
+- name: Home
+  from: ui/canvas
+  children:
+    - {name: Gift, from: economy/coin_gift_button}
+    - {name: CoinGift, from: economy/coin_reward, active: false}
+)");
+  const auto gift = The<CoinGift>("Gift");
+  const auto open_and_wait = [&] {
+    Play(1);
+    gift->Open();
+    Play(6);
+    return Balances::Coins();
+  };
+  EXPECT_EQ(open_and_wait(), 50);
+  EXPECT_EQ(open_and_wait(), 50);
+  DeviceClock::Advance(TimeSpan(4, 0, 0));
+  EXPECT_EQ(open_and_wait(), 50);
+  ServerClock::OnGetServerTime(start + TimeSpan(4, 1, 0));
+  EXPECT_EQ(open_and_wait(), 100);
   DeviceClock::UseMachineClock();
 }
 

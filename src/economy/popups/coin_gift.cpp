@@ -5,6 +5,7 @@
 #include "foundation/balances.h"
 #include "foundation/utilities.h"
 #include "modes/results/level_exit.h"
+#include "online/clock/server_clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/print.h"
 
@@ -14,8 +15,16 @@ namespace {
 using Pelloquin::DailyRewardController1;
 
 constexpr int kFramesPerRedraw = 30;
+constexpr TimeSpan kClockTolerance(0, 5, 0);
 
-bool Due() { return DailyRewardController1::Instance && DailyRewardController1::CanRewardNow(); }
+/// The gift keeps the device's clock. One that has been moved away from the server's gives nothing until it is set
+/// right, so that winding it on pays no more than waiting.
+bool ClocksAgree() {
+  const TimeSpan gap = DateTime::UtcNow() - ServerClock::CurrentServerTime();
+  return ServerClock::ServerTimeSynchronized() && gap < kClockTolerance && -gap < kClockTolerance;
+}
+
+bool Due() { return DailyRewardController1::Instance && DailyRewardController1::CanRewardNow() && ClocksAgree(); }
 
 }  // namespace
 
@@ -32,7 +41,7 @@ void CoinGift::Update() {
   if (Due()) {
     caption->text = "FREE";
   } else if (DailyRewardController1::Instance) {
-    caption->text = Utilities::FormatTime(DailyRewardController1::TimeUntilReward());
+    caption->text = Utilities::FormatTime(std::max(DailyRewardController1::TimeUntilReward(), TimeSpan()));
   }
 }
 
@@ -42,7 +51,7 @@ void CoinGift::Open() {
   const int coins = DailyRewardController1::Instance->GetRandomRewardCoins();
   popup->Reward(coins);
   button->interactable = false;
-  StartRoutine(Pay(Balances::Coins() + coins));
+  StartRoutine(Pay(static_cast<int>(std::min<int64_t>(int64_t{Balances::Coins()} + coins, INT_MAX))));
 }
 
 Routine CoinGift::Pay(int balance) {

@@ -22,6 +22,8 @@ constexpr int kFramesPerRedraw = 30;
 
 StoreService& Store() { return *Services::Get().store; }
 
+bool Locked(const ItemPack& pack) { return Balances::Of(keys::kLevelCompleted) < pack.unlockLevel; }
+
 void ShowPrice(Ref<Text> label, const std::string& price, bool affordable) {
   if (!label) return;
   label->text = price.size() > 3 ? priceFormat(price) : price;
@@ -53,6 +55,8 @@ void ItemPack::Describe(Type<ItemPack>& type) {
   type.Field("price", &ItemPack::price).Required();
   type.Field("pricePrint", &ItemPack::pricePrint);
   type.Field("owned", &ItemPack::owned);
+  type.Field("unlockLevel", &ItemPack::unlockLevel);
+  type.Field("lock", &ItemPack::lock);
 }
 
 void shop::Describe(Type<shop>& type) {
@@ -121,10 +125,12 @@ void shop::Redraw() {
   ForEachPack(
       [](const StorePack& pack) { ShowPrice(pack.pricePrint, Store().PriceText(pack.id), Store().CanBuy(pack.id)); });
   ForEachItemPack([](const ItemPack& pack, const std::vector<Ref<shipData>>& records) {
-    const bool owned = Grants::Owns(Grants::GetArrayElement(records, pack.index));
-    ShowPrice(pack.pricePrint, Store().PriceText(pack.id), !owned && Store().CanBuy(pack.id));
-    if (pack.pricePrint) pack.pricePrint->object().GetComponentInParent<Button>()->object().SetActive(!owned);
+    const bool owned = Grants::Owns(Grants::GetArrayElement(records, pack.index)), locked = Locked(pack);
+    ShowPrice(pack.pricePrint, Store().PriceText(pack.id), !owned && !locked && Store().CanBuy(pack.id));
+    if (pack.pricePrint)
+      pack.pricePrint->object().GetComponentInParent<Button>()->object().SetActive(!owned && !locked);
     SetActiveIfPresent(pack.owned, owned);
+    SetActiveIfPresent(pack.lock, locked && !owned);
   });
   refreshADCount();
   refreshBox();
@@ -153,7 +159,7 @@ void shop::buyPack(std::string_view ID) {
   });
   ForEachItemPack([ID](const ItemPack& pack, const std::vector<Ref<shipData>>& records) {
     const Ref<shipData> item = Grants::GetArrayElement(records, pack.index);
-    if (pack.id != ID || !item || Grants::Owns(item) || !Store().Buy(ID)) return;
+    if (pack.id != ID || !item || Grants::Owns(item) || Locked(pack) || !Store().Buy(ID)) return;
     if (item->isDrone) {
       Grants::BuyDrone(pack.index);
     } else if (item->isShield) {

@@ -43,6 +43,9 @@ struct ItemPack {
   Ref<Text> pricePrint;
   /// Stands in place of the button once the item is owned.
   Ref<SceneObject> owned;
+  /// Until the adventure reaches this level, when its garage tab opens, it is not sold and `lock` stands in its place.
+  int unlockLevel = 0;
+  Ref<SceneObject> lock;
 };
 
 /// The shop, which opens over any screen: coins for diamonds or a video, packs from the store, and the loot boxes.
