@@ -1,5 +1,6 @@
 // The real server's replies, one of them mutated in each visit: the game goes on, or says that the server does not
 // answer, and never crashes, catches an exception or loses the profile.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -116,11 +117,12 @@ void MutateReplies(int visits) {
     return playtest::RunScript(device, lines);
   };
 
-  int requests = 0;
-  relay.SetHook([&](const HttpRequest&, HttpReply&) { ++requests; });
+  std::vector<std::string> asked;
+  relay.SetHook([&](const HttpRequest& request, HttpReply&) { asked.push_back(request.verb + " " + request.url); });
   ASSERT_TRUE(play(0, script));
+  const int requests = static_cast<int>(asked.size());
   ASSERT_GT(requests, 5);
-  fmt::print("{} visits, each with one of its {} replies mutated\n", visits, requests);
+  fmt::print("{} visits, each with one of these replies mutated: {}\n", visits, fmt::join(asked, ", "));
 
   for (int number = 1; number <= visits; ++number) {
     // The reply to request number `target` of the visit.
