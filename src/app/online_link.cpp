@@ -47,7 +47,8 @@ OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::pa
                    HttpClient::Options{timeout, settings.trustedCertificate});
 }
 
-// It keeps only logins, ranks and runs of this device, which the next login and match make again, and never the profile.
+// The built-in server keeps only this device's login, ranks and runs, which the next login and match make again;
+// the profile lives elsewhere.
 void OnlineLink::StartBuiltIn(const std::filesystem::path& folder) {
   const server::GameServer::Options options{.dataDir = folder};
   try {

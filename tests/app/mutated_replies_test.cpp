@@ -2,8 +2,8 @@
 // answer, and never crashes, catches an exception or loses the profile.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "platform/core/temporary_folder.h"
@@ -16,8 +16,8 @@
 namespace voidlark {
 namespace {
 
-/// Logs in, sends the name, reads the boards and the time, and plays a match that it uploads. Taps that a broken reply may hide
-/// are only tried.
+/// Logs in, sends the name, reads the boards and the time, and plays a match that it uploads. Taps that a broken reply
+/// may hide are only tried.
 constexpr const char* kVisit = R"(
 include @/steps/everything_open.steps
 set UserName "Tester"

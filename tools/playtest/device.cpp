@@ -36,8 +36,7 @@ void FailOnCaughtException() {
 
 }  // namespace
 
-Device::Device(Options options, uint64_t seed, Kill kill)
-    : options_(std::move(options)), seed_(seed), kill_(kill) {
+Device::Device(Options options, uint64_t seed, Kill kill) : options_(std::move(options)), seed_(seed), kill_(kill) {
   // The same time and zone everywhere, so that a script plays alike on every day and machine.
   setenv("TZ", "UTC", 1);
   tzset();
