@@ -4,6 +4,8 @@ include(GoogleTest)
 voidlark_sources(test_sources tests)
 add_executable(voidlark-tests ${test_sources})
 target_include_directories(voidlark-tests PRIVATE tests)
+# For tests that play the shared steps of the playtests.
+target_compile_definitions(voidlark-tests PRIVATE VOIDLARK_PLAYTESTS="${CMAKE_SOURCE_DIR}/tests/playtests")
 target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries GTest::gmock_main)
 target_precompile_headers(voidlark-tests PRIVATE ${VOIDLARK_PRECOMPILED_HEADERS} <gmock/gmock.h>)
 # One process a test, so that no static of the game carries over.
@@ -53,7 +55,11 @@ voidlark_monkey_test(new 5)
 voidlark_monkey_test(midgame 13)
 voidlark_monkey_test(finished 13)
 
-add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/kills/run.sh $<TARGET_FILE:voidlark-playtest> 20)
+# Kills in every step of a visit; the short run still sees each commit from both sides.
+set(kills ${CMAKE_SOURCE_DIR}/tests/playtests/kills/run.sh $<TARGET_FILE:voidlark-playtest>)
+add_test(NAME kills_briefly COMMAND ${kills} 9)
+set_tests_properties(kills_briefly PROPERTIES TIMEOUT 600)
+add_test(NAME kills COMMAND ${kills} 200)
 set_tests_properties(kills PROPERTIES LABELS long TIMEOUT 3600)
 
 # The adventure's balance: see docs/balance.md. Each run leaves its table of flights in balance/.
