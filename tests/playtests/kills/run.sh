@@ -19,13 +19,13 @@ trap 'rm -rf "$work"' EXIT
 steps=(
   'pilot|Coins 2000000|diamond 5000|gem0 100|DailyRewardsCollected absent|Inventory_Bomb 1|"Lark Ember" absent|blueLootBox 0|blueLootBox_Value absent|LevelCompleted 20|AdventurePendingStar absent|adventure_Level20 0|playerStars 0'
   'daily_reward|Coins 2001000|DailyRewardsCollected 1'
-  'diamonds|Coins 1994000|diamond 5005'
+  'diamonds|Coins 1987000|diamond 5005'
   'bombs|diamond 4993|Inventory_Bomb 11'
   'skin|diamond 4933|gem0 96|"Lark Ember" 1'
   'box|diamond 4929|blueLootBox 1'
   'boxes|diamond 4919|blueLootBox 4'
-  'open_box|blueLootBox 3|blueLootBox_Value 1|Coins 1996000'
-  'victory|Coins between 1999000 2000500|LevelCompleted 21|AdventurePendingStar 20'
+  'open_box|blueLootBox 3|blueLootBox_Value 1|Coins 1989000'
+  'victory|Coins between 1990000 2000000|diamond between 4919 4925|LevelCompleted 21|AdventurePendingStar 20'
   'map|AdventurePendingStar absent|adventure_Level20 1|playerStars 1'
 )
 last=$((${#steps[@]} - 1))
