@@ -57,7 +57,6 @@ void shipData::Describe(Type<shipData>& type) {
   type.Field("shipSkin", &shipData::shipSkin);
   type.Field("finishedLevel", &shipData::finishedLevel);
   type.Method("Enable", &shipData::Enable);
-  type.Method("changeStage", &shipData::changeStage);
 }
 
 void shipData::Enable() {

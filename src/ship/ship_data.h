@@ -97,6 +97,9 @@ class shipData : public Component, public IWeaponLevelSource {
   // The stage cycle (stages/ship_data_stages.cpp)
   static constexpr int kStageCount = 3;
   static bool IsStage(int stage) { return stage >= 0 && stage < kStageCount; }
+  /// The stage that the named ship flies now, or else the one it owns: the trial and survival's pickups give a ship
+  /// stages that are not stored.
+  static int StageInPlay(std::string_view ship);
 
   /// Lets the cycle run in survival, where a stage must be picked up.
   bool stateActivator = false;
@@ -115,8 +118,6 @@ class shipData : public Component, public IWeaponLevelSource {
   /// These begin the cycle's two phases; each schedules the other.
   void activateStage();
   void deactivatedStage();
-  /// Drops the running stage without ending it, and takes the waiting time that goes with `shipStage`.
-  void changeStage();
 
   /// Makes it the active record and loads it. Pickups that change its stage or shield call this again.
   void OnEnable() override;

@@ -1,4 +1,5 @@
 #include "platform/scene/pool.h"
+#include "ship/projectiles/bullet_behavior.h"
 #include "ship/ship_test.h"
 #include "ship/status/status_effect_to_enemy.h"
 
@@ -75,6 +76,7 @@ TEST_F(BeamAndStatusTest, ABlastHurtsAllWithinItsRadiusAlike) {
 }
 
 TEST_F(BeamAndStatusTest, APatternIsArmedByItsKindAndTheLevelItself) {
+  AddTemplate("paint", "{from: ship/shots/emitted}");
   OpenRange(R"yaml(
 - PlayerBulletPatternWeapon:
     patternPrefab: ship/layouts/fan
@@ -86,10 +88,13 @@ TEST_F(BeamAndStatusTest, APatternIsArmedByItsKindAndTheLevelItself) {
       children:
         - PatternLinearShot: {}
         - {name: Shot (15), PatternLinearShot: {bulletPrefab: ship/shots/emitted}}
+        - {name: Painter, PatternPaintShot: {bulletPrefab: paint}}
 )yaml");
   const MoveEnemy& target = AddTarget({0, 2});
   Play(2);
   EXPECT_EQ(DamageTo(target), 30);
+  // A painter without settings of its own keeps its picture, but takes the damage all the same.
+  EXPECT_EQ(LoadTemplate("paint")->GetComponent<BulletBehavior>()->damage, 10);
 }
 
 }  // namespace

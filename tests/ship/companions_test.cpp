@@ -99,6 +99,19 @@ TEST_F(CompanionTest, TheShipStaysTheActiveRecord) {
   EXPECT_EQ(shipData::ActiveShip, Player::CurrentShip);
 }
 
+TEST_F(CompanionTest, AFanOfOneFiresStraightAhead) {
+  FlyUnarmed();
+  Player& ship = *Player::instance;
+  AddTemplate("narrow", "{from: drones/kinds/peacock, Drone6: {defaultCasters: 1}}");
+  ship.drones[5] = LoadTemplate("narrow");
+  MoveEnemy& target = AddTarget({-1, 1});
+  Launch(5);
+  Play(1);
+  EXPECT_GT(DamageTo(target), 0);
+  for (const Ref<BulletBehavior>& shot : FindAllOfType<BulletBehavior>())
+    EXPECT_NEAR(shot->object().position().x, -1, 0.05f);
+}
+
 TEST_F(CompanionTest, TheFreezerSpendsItsShotsAndIdles) {
   FlyUnarmed();
   MoveEnemy& target = AddTarget({0, 2});
@@ -305,7 +318,7 @@ TEST_F(CompanionTest, ChainsWithNoSpacingGetNoLinks) {
   AddTemplate("slack", "{from: shields/kinds/rotor, Shield8: {linkDistance: 0}}");
   Raise(LoadTemplate("slack"));
   Play(0.5f);
-  EXPECT_TRUE(Find("Link(Clone)"));
+  EXPECT_TRUE(Find("Head0"));
   EXPECT_FALSE(Find("Link(Clone)"));
 }
 

@@ -6,6 +6,7 @@
 #include "ship/ship_data.h"
 #include "ship/ship_keys.h"
 #include "ship/skin.h"
+#include "ship/stages/stage_bomb.h"
 #include "ship/weapons/weapon.h"
 #include "support/arena_test.h"
 
@@ -46,6 +47,7 @@ TEST_F(StageTest, RunsAndRechargesInTurn) {
   Play(2.7f);
   EXPECT_EQ(Guns(), 2);
 
+  // Both readings count in real time, and stop at 0 under slow motion.
   Time::SetScale(0.1f);
   Play(3);
   EXPECT_EQ(Reading(), "0%");
@@ -54,6 +56,10 @@ TEST_F(StageTest, RunsAndRechargesInTurn) {
   level().playerWin = true;
   Play(2.5f);
   EXPECT_EQ(Guns(), 0);
+
+  Time::SetScale(0.1f);
+  Play(4);
+  EXPECT_EQ(Reading(), "0");
 }
 
 TEST_F(StageTest, APickupCutsTheWaitShort) {
@@ -64,6 +70,19 @@ TEST_F(StageTest, APickupCutsTheWaitShort) {
   Play(0.5f);
   EXPECT_EQ(Guns(), 2);
   EXPECT_THAT(Reading(), testing::EndsWith("%"));
+}
+
+TEST_F(StageTest, APickupInAStageStartsItAfreshAndItEndsOnce) {
+  Board(kSwift, 0, 2, 3);
+  Play(1);
+  MoveItem::Release(LoadTemplate("pickups/stage"), ship().object().position(), {0, -10, 0});
+  Play(1.3f);
+  EXPECT_EQ(Guns(), 2) << "the stage ended at its old time";
+  Play(1.2f);
+  EXPECT_EQ(Guns(), 1);
+  const std::string waiting = Reading();
+  Play(1);
+  EXPECT_LT(std::stoi(Reading()), std::stoi(waiting)) << "the wait began again";
 }
 
 TEST_F(StageTest, AStageThatDoesNotExistNeverRuns) {
@@ -96,8 +115,8 @@ TEST_F(StageTest, TurretsStillFindTargetsAfterTheShipHasBlinked) {
   Skin::ActiveSkin->RemoveWeapons();
   ship().HidePlayer();
   Play(0.3f);
-  const Ref<MoveEnemy> enemy = SendOne("scarab");
-  EXPECT_TRUE(PlayUntil([&] { return !enemy; }, 6));
+  SendOne("scarab");
+  EXPECT_TRUE(PlayUntil([] { return !FindAllOfType<StageBomb>().empty(); }, 3));
 }
 
 TEST_F(StageTest, OrbitersComeWithTheStageAndNotAfterIt) {
@@ -106,6 +125,20 @@ TEST_F(StageTest, OrbitersComeWithTheStageAndNotAfterIt) {
   Play(0.6f);
   EXPECT_FALSE(Find("Orbiter"));
   falcon.ActivateStage();
+  Play(0.6f);
+  EXPECT_TRUE(Find("Orbiter"));
+}
+
+// As in the trial, or after a stage pickup in survival.
+TEST_F(StageTest, TurretsAndOrbitersComeWithAStageThatIsNotOwned) {
+  Board(kEagle, -1).ActivateStage(1, 20);
+  Play(0.3f);
+  Skin::ActiveSkin->RemoveWeapons();
+  ship().HidePlayer();
+  SendOne("scarab");
+  EXPECT_TRUE(PlayUntil([] { return !FindAllOfType<StageBomb>().empty(); }, 3)) << "the turrets stayed idle";
+
+  Board(kFalcon, -1).ActivateStage(2, 20);
   Play(0.6f);
   EXPECT_TRUE(Find("Orbiter"));
 }

@@ -129,6 +129,13 @@ TEST_F(WeaponTest, ABombBulletReleasesOneBombAmongManyEnemies) {
   EXPECT_EQ(FindAllWithTag("Bomb").size(), 1);
 }
 
+TEST_F(WeaponTest, AGunWithoutLevelsFiresAtItsOwnValues) {
+  MountCannon("virtualReloadTime: 1, levels: []");
+  const MoveEnemy& target = AddTarget({0, 2});
+  Play(1.5f);
+  EXPECT_EQ(DamageTo(target), 20);
+}
+
 TEST_F(WeaponTest, AReusedBulletFliesLikeANewOne) {
   OpenRange();
   const auto shot =

@@ -1,5 +1,12 @@
 #include "playtest/device.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "app/game.h"
 #include "platform/core/random.h"
 #include "platform/net/reachability.h"
@@ -20,9 +27,16 @@ void FailOnCaughtException() {
   if (!CaughtExceptions().empty()) throw std::runtime_error("the frame loop caught: " + CaughtExceptions().front());
 }
 
+/// Takes the driver first, so that its status tells the kill from a failure, then the game's own process.
+[[noreturn]] void KillEverything() {
+  kill(getppid(), SIGKILL);
+  raise(SIGKILL);
+  std::abort();
+}
+
 }  // namespace
 
-Device::Device(Options options, uint64_t seed) : options_(std::move(options)), seed_(seed) {
+Device::Device(Options options, uint64_t seed, Kill kill) : options_(std::move(options)), seed_(seed), kill_(kill) {
   // The same time and zone everywhere, so that a script plays alike on every day and machine.
   setenv("TZ", "UTC", 1);
   tzset();
@@ -45,11 +59,13 @@ void Device::Restore(const State& state) {
 void Device::Launch() {
   ++launches_;
   Random::Seed(seed());
+  frames_ = 0;
   game_ = std::make_unique<Game>(options_);
   Frame();
 }
 
 void Device::Quit() {
+  if (kill_.frame > 0) fmt::print(stderr, "the launch ended after {} frames, before the kill\n", frames_);
   window_.reset();
   game_.reset();
   FailOnCaughtException();
@@ -61,6 +77,13 @@ void Device::RefuseToClose() { game_->engine().CancelQuit(); }
 void Device::Frame() {
   if (!Background::Get().Finish(kRequestPatienceSeconds))
     throw std::runtime_error("work in the background never finished");
+  if (kill_.frame > 0 && ++frames_ == kill_.frame) {
+    if (kill_.microseconds == 0) KillEverything();
+    std::thread([delay = std::chrono::microseconds(kill_.microseconds)] {
+      std::this_thread::sleep_for(delay);
+      KillEverything();
+    }).detach();
+  }
   pilot_.Act();
   game_->engine().Frame();
   FailOnCaughtException();

@@ -25,7 +25,15 @@ class Device {
     int launches = 0;
   };
 
-  Device(Options options, uint64_t seed);
+  /// A kill as the system would deal it: `microseconds` into frame `frame` of a launch, the driver and the game both
+  /// end at once, with nothing flushed or closed. Frame 0 is never.
+  struct Kill {
+    int frame = 0;
+    int microseconds = 0;
+  };
+
+  Device(Options options, uint64_t seed) : Device(std::move(options), seed, Kill{}) {}
+  Device(Options options, uint64_t seed, Kill kill);
   ~Device();
 
   State state() const;
@@ -56,7 +64,9 @@ class Device {
  private:
   const Options options_;
   const uint64_t seed_;
+  const Kill kill_;
   int launches_ = 0;
+  int frames_ = 0;
   Autopilot pilot_;
   std::unique_ptr<Game> game_;
   /// Opened for the first screenshot.

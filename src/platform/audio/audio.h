@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <ranges>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -47,9 +46,15 @@ class Audio : public Singleton<Audio> {
     int channel = -1;  ///< The device's, once it sounds.
   };
 
-  static auto VoicesOf(const AudioSource& source) {
-    return Get().voices_ |
-           std::views::filter([&source](const Voice& v) { return !v.stopped && v.source.get() == &source; });
+  /// Whether the voice still sounds for the source, if perhaps paused.
+  static bool IsLiveVoiceOf(const Voice& voice, const AudioSource& source) {
+    return !voice.stopped && voice.source.get() == &source;
+  }
+  template <class Visit>
+  static void ForEachVoiceOf(const AudioSource& source, Visit visit) {
+    for (Voice& voice : Get().voices_) {
+      if (IsLiveVoiceOf(voice, source)) visit(voice);
+    }
   }
 
   /// False once the voice is over.

@@ -50,7 +50,7 @@ class TimeSpan {
   constexpr TimeSpan operator*(int64_t factor) const { return TimeSpan(ticks_ * factor); }
   constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
   constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-  auto operator<=>(const TimeSpan&) const = default;
+  auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): not a pointer
 
  private:
   static constexpr TimeSpan Rounded(double ticks) {

@@ -4,6 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/storage/prefs.h"
 #include "ship/projectiles/bullet_behavior.h"
+#include "ship/ship_data.h"
 #include "ship/ship_keys.h"
 #include "ship/stages/stage_bomb.h"
 #include "ship/weapons/weapon_level_source.h"
@@ -45,6 +46,7 @@ void Ship3AimTurretSystem::Start() {
 void Ship3AimTurretSystem::Enter() {
   Log::Info("<color=magenta>XXX STAGE ENTER </color>");
   stageMode = true;
+  stageLevelIndex = shipData::StageInPlay("Eagle");
 }
 
 void Ship3AimTurretSystem::Exit() {

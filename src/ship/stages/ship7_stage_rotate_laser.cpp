@@ -1,8 +1,6 @@
 #include "ship/stages/ship7_stage_rotate_laser.h"
 
-#include "platform/storage/prefs.h"
 #include "ship/ship_data.h"
-#include "ship/ship_keys.h"
 
 namespace voidlark {
 
@@ -28,7 +26,7 @@ void Ship7StageRotateLaser::Exit() {
 }
 
 void Ship7StageRotateLaser::LaserActivation() {
-  const int stage = Prefs::GetInt(ship_keys::Stage("Falcon"), -1);
+  const int stage = shipData::StageInPlay("Falcon");
   if (stage < 0) return Log::Info("<color=orange>Baj van</color>");
   if (!shipData::IsStage(stage)) return;
   Log::Info("<color=orange>S{}</color>", stage + 1);

@@ -2,9 +2,11 @@
 #include "foundation/audio/fx_sound.h"
 #include "foundation/game_state.h"
 #include "platform/animation/animator.h"
+#include "platform/storage/prefs.h"
 #include "ship/game_skills.h"
 #include "ship/player.h"
 #include "ship/ship_data.h"
+#include "ship/ship_keys.h"
 #include "ship/skin.h"
 #include "ship/stages/player_stage_indicator.h"
 #include "ship/stages/ship3_aim_turret_system.h"
@@ -61,6 +63,8 @@ void shipData::activateStage() {
   if (!IsStage(shipStage)) return StopStageCycle();
   stageUI.ShowRunning(shipStage);
   BeginPhase(&shipData::stateCounter);
+  // A stage pickup starts the phase afresh: the end it had must not come as well.
+  CancelInvoke(&shipData::deactivatedStage);
   Invoke(&shipData::deactivatedStage, Stage_Active_Time);
   // The phase is to end it, not its own clock.
   ActivateStage(shipStage, Stage_Active_Time + 1);
@@ -83,6 +87,13 @@ void shipData::stateCounter() {
 void shipData::stateActivatorCounter() {
   const float left = std::max(Stage_Activation_Time - (Time::unscaled_now() - ellapsedTime), 0.f);
   stageUI.SetReading(std::to_string(static_cast<int>(left)), left > 0 ? left / Stage_Activation_Time : 0);
+}
+
+int shipData::StageInPlay(std::string_view ship) {
+  if (const Ref<shipData> record = Player::CurrentShip;
+      record && record->shipName == ship && IsStage(record->CurrentActiveStage))
+    return record->CurrentActiveStage;
+  return Prefs::GetInt(ship_keys::Stage(std::string(ship)), -1);
 }
 
 void shipData::ActivateStage() {
@@ -132,15 +143,6 @@ void shipData::DeactivateStage() {
   SetStageFlag(*ActiveSkin, curStageIndex, false);
   ActiveSkin->stage_Finnish_CallbackEvents();
   ActiveSkin->ResetWeapons();
-}
-
-void shipData::changeStage() {
-  std::exchange(StageRoutine, {}).Stop();
-  StageTimeLeft = 0;
-  if (!gameSkills::Instance || !IsStage(shipStage)) return;
-  gameSkills::Instance->stageActivationTime_Index = shipStage;
-  gameSkills::Instance->getActualSkillsValue();
-  ReadStageTimes();
 }
 
 }  // namespace voidlark

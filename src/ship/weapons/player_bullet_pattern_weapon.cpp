@@ -42,6 +42,8 @@ void PlayerBulletPatternWeapon::Shoot() {
       Configure(shot);
     } else if (i < paintShotSetting.size()) {
       Configure(static_cast<PatternPaintShot&>(shot), paintShotSetting[i]);
+    } else {
+      Arm(shot);
     }
   }
 }

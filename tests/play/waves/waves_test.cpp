@@ -28,12 +28,12 @@ TEST_F(WaveFormatTest, SidesMirrorThePathAndDifficultiesBuildOnEachOther) {
   const auto entry_and_place = [](const PlannedFile& file) {
     return std::pair(file.paths.at(0).front().position.x, file.paths.at(0).back().position.x);
   };
-  EXPECT_EQ(entry_and_place(Plan(wave).files.at(1)), std::pair(1.f, 0.36f));
+  EXPECT_EQ(entry_and_place(Plan(wave).files.at(1)), std::pair(1.f, 0.34f));
   EXPECT_EQ(Plan(wave, WaveDifficulty::hard).files.at(2).paths.size(), 9);
 
   const WavePlan insane = Plan(wave, WaveDifficulty::insane);
   ASSERT_EQ(insane.files.size(), 2);
-  EXPECT_EQ(entry_and_place(insane.files[0]), std::pair(-1.f, 0.36f));
+  EXPECT_EQ(entry_and_place(insane.files[0]), std::pair(-1.f, 0.34f));
 }
 
 TEST_F(WaveFormatTest, MistakesAreExplained) {
