@@ -1,6 +1,8 @@
 #include "economy/energy/energie_manager.h"
 #include "foundation/balances.h"
-#include "support/engine_test.h"
+#include "menus/setup.h"
+#include "online/clock/server_clock.h"
+#include "support/online_test.h"
 
 namespace voidlark {
 namespace {
@@ -21,6 +23,37 @@ TEST_F(EnergyTest, ADiamondIsTakenOnlyBelowAFullTank) {
     EXPECT_EQ(tank->actualEnergie, row.energy_after) << row.energy << " with " << row.diamonds;
     EXPECT_EQ(Balances::Diamonds(), row.diamonds_after) << row.energy << " with " << row.diamonds;
   }
+}
+
+class EnergyRefillTest : public OnlineTest {
+ protected:
+  void SetUp() override {
+    Prefs::SetString("UserName", "Tester");
+    Connect();
+    LoadScene(R"(
+- {name: Root}
+- {name: Header, children: [{name: Back}]}
+- name: Setup
+  setup: {mainMenu: /Root, header: /Header, headerBackButton: /Header/Back}
+- {name: Energy, energieManager: {refillScreen: ./Refill}, children: [{name: Refill, active: false}]}
+)");
+    Play(2);
+  }
+};
+
+// The refill check is a routine; one that died with its object while it waited must start again with it.
+TEST_F(EnergyRefillTest, TenMinutesBringAPointBackThoughTheTankWasPutAwayMeanwhile) {
+  const Ref<energieManager> tank = energieManager::Instance;
+  ASSERT_TRUE(tank);
+  EXPECT_EQ(tank->actualEnergie, 20);
+  tank->decEnergie(2);
+  Play(0.25f);
+  tank->object().SetActive(false);
+  ServerClock::OnGetServerTime(ServerClock::CurrentServerTime() + TimeSpan(0, 10, 1));
+  Play(0.5f);
+  tank->object().SetActive(true);
+  Play(0.5f);
+  EXPECT_EQ(tank->actualEnergie, 19);
 }
 
 }  // namespace
