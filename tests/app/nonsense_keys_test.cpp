@@ -6,11 +6,8 @@
 #include <random>
 
 #include "platform/core/temporary_folder.h"
-#include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
-#include "playtest/device.h"
-#include "playtest/runner.h"
-#include "playtest/script.h"
+#include "support/scripts.h"
 
 namespace voidlark {
 namespace {
@@ -69,20 +66,11 @@ quit
 constexpr const char* kNonsense[] = {"\"plenty\"", "-7", "2147483647", "-2147483648", "1.5", "\"\"", "99999"};
 constexpr int kKeysALaunch = 8;
 
-std::string Expand(std::string text) {
-  for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, VOIDLARK_PLAYTESTS);
-  return text;
-}
-
 /// Spoils the keys of a lived-in profile with nonsense value number `first_value` onwards, in `launches` launches.
 void SpoilKeys(int launches, int first_value) {
   const TemporaryFolder folder;
   const std::filesystem::path lived_in = folder.path() / "lived_in";
-  ReplaceFile(folder.path() / "lived_in.play", Expand(kLivedIn));
-  {
-    playtest::Device device({.data_dir = lived_in}, 1);
-    ASSERT_TRUE(playtest::RunScript(device, playtest::ReadScript(folder.path() / "lived_in.play")));
-  }
+  ASSERT_TRUE(PlayQuietly({.data_dir = lived_in}, WriteScript(folder.path() / "lived_in.play", kLivedIn)).passed);
   std::vector<std::string> keys;
   {
     const Prefs prefs(lived_in);
@@ -104,11 +92,8 @@ void SpoilKeys(int launches, int first_value) {
     }
     const std::filesystem::path data = folder.path() / fmt::format("batch{}", batch);
     std::filesystem::copy(lived_in, data, std::filesystem::copy_options::recursive);
-    ReplaceFile(folder.path() / "visit.play", sets + kVisit);
-    playtest::Device device({.data_dir = data}, 1);
-    EXPECT_TRUE(playtest::RunScript(device, playtest::ReadScript(folder.path() / "visit.play")))
-        << "with these values:\n"
-        << sets;
+    const Played played = PlayQuietly({.data_dir = data}, WriteScript(folder.path() / "visit.play", sets + kVisit));
+    EXPECT_TRUE(played.passed) << "with these values:\n" << sets << played.output;
   }
 }
 
