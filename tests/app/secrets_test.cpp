@@ -1,4 +1,4 @@
-// A session that logs in, watches a video and plays a PvP match, with the most detailed log: no password, token, ad
+// A visit that logs in, watches a video and plays a PvP match, with the most detailed log: no password, token, ad
 // key or device secret reaches the log or any file that the game writes, in the clear or escaped for an address.
 #include <gmock/gmock.h>
 
@@ -14,7 +14,7 @@
 namespace voidlark {
 namespace {
 
-constexpr const char* kSession = R"(
+constexpr const char* kVisit = R"(
 include @/steps/everything_open.steps
 set UserName "Tester"
 set Inventory_startShip1 0
@@ -48,7 +48,7 @@ TEST(Secrets, NoneReachesALogOrAFile) {
   const std::filesystem::path data = folder.path() / "data";
   create_directories(data);
   ReplaceFile(data / "settings.yaml", "ads: {androidKey: AdKey-Q7xW2v, androidSecret: AdSecret-Z9pK4m}\n");
-  const auto session = WriteScript(folder.path() / "session.play", kSession);
+  const auto visit = WriteScript(folder.path() / "visit.play", kVisit);
 
   // What went over the wire, seen by a relay in front of the real server.
   std::set<std::string> secrets = {"AdKey-Q7xW2v", "AdSecret-Z9pK4m"};
@@ -61,7 +61,7 @@ TEST(Secrets, NoneReachesALogOrAFile) {
     secrets.insert(nlohmann::json::parse(reply.body).at("token").get<std::string>());
   });
 
-  const Played played = PlayQuietly({.data_dir = data, .server = relay.url()}, session);
+  const Played played = PlayQuietly({.data_dir = data, .server = relay.url()}, visit);
   relay.SetHook(nullptr);
   const std::string& logged = played.output;
   ASSERT_TRUE(played.passed) << logged.substr(logged.size() > 4000 ? logged.size() - 4000 : 0);
