@@ -1,5 +1,7 @@
 #include "playtest/device.h"
 
+#include <ctime>
+
 #include "app/game.h"
 #include "platform/core/random.h"
 #include "platform/net/reachability.h"
@@ -15,6 +17,12 @@ namespace voidlark::playtest {
 namespace {
 
 constexpr float kRequestPatienceSeconds = 60;
+
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 void FailOnCaughtException() {
   if (!CaughtExceptions().empty()) throw std::runtime_error("the frame loop caught: " + CaughtExceptions().front());
@@ -62,7 +70,9 @@ void Device::Frame() {
   if (!Background::Get().Finish(kRequestPatienceSeconds))
     throw std::runtime_error("work in the background never finished");
   pilot_.Act();
+  const double start = ThreadMicroseconds();
   game_->engine().Frame();
+  frame_microseconds_ = ThreadMicroseconds() - start;
   FailOnCaughtException();
 }
 
