@@ -134,9 +134,19 @@ std::optional<Vec2> CatchPoint(const Situation& situation) {
 
 /// Below where the handiest enemy will be when a shot gets there.
 Vec2 FiringPoint(const Situation& situation) {
-  // Driven up behind a formation, it goes back down along a side.
-  if (situation.ship.y > kBehindY)
-    return {situation.ship.x < 0 ? situation.field.min.x : situation.field.max.x, kHomeY};
+  // Driven up behind a formation, it goes back down along a side: its own, unless more enemies stand by that one.
+  if (situation.ship.y > kBehindY) {
+    constexpr float kLane = 1;
+    int left = 0, right = 0;
+    for (const Sighting& enemy : situation.sightings) {
+      const Vec2 at = enemy.CenterIn(0);
+      if (enemy.kind != Kind::Enemy || at.y > situation.ship.y) continue;
+      left += at.x < situation.field.min.x + kLane;
+      right += at.x > situation.field.max.x - kLane;
+    }
+    const bool go_left = left == right ? situation.ship.x < 0 : left < right;
+    return {go_left ? situation.field.min.x : situation.field.max.x, kHomeY};
+  }
   Vec2 best{0, kHomeY};
   float least_effort = std::numeric_limits<float>::max();
   for (const Sighting& enemy : situation.sightings) {
