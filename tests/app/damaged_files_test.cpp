@@ -1,14 +1,10 @@
 // Every file of the data folder damaged in turn: the game goes on with a default or says clearly what is wrong, and
 // never crashes or loses the profile.
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "platform/core/temporary_folder.h"
 #include "platform/storage/files.h"
-#include "playtest/device.h"
-#include "playtest/runner.h"
-#include "playtest/script.h"
+#include "support/scripts.h"
 
 namespace voidlark {
 namespace {
@@ -72,44 +68,22 @@ void Spoil(const std::filesystem::path& file, Damage damage) {
   ReplaceFile(file, bytes);
 }
 
-/// What the script printed on the standard error.
-struct Played {
-  bool passed;
-  std::string errors;
-};
-
-Played Play(const std::filesystem::path& data, const std::filesystem::path& script) {
-  const std::filesystem::path errors = data.parent_path() / "errors.txt";
-  std::fflush(stderr);
-  const int saved = dup(STDERR_FILENO);
-  const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(file, STDERR_FILENO);
-  close(file);
-  playtest::Device device({.data_dir = data}, 1);
-  const bool passed = playtest::RunScript(device, playtest::ReadScript(script));
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  return {passed, ReadFile(errors).value_or("")};
-}
-
 class DamagedFiles : public testing::Test {
  protected:
   void SetUp() override {
-    Write("lived_in.play", kLivedIn);
-    Write("visit.play", kVisit);
-    Write("kept.play", kProfileKept);
-    ASSERT_TRUE(Play(lived_in, folder.path() / "lived_in.play").passed);
+    visit = WriteScript(folder.path() / "visit.play", kVisit);
+    kept = WriteScript(folder.path() / "kept.play", kProfileKept);
+    ASSERT_TRUE(Play(lived_in, WriteScript(folder.path() / "lived_in.play", kLivedIn)).passed);
     ReplaceFile(lived_in / "settings.yaml", "online: {timeoutSeconds: 5}\n");
   }
 
-  void Write(const char* name, std::string text) {
-    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, VOIDLARK_PLAYTESTS);
-    ReplaceFile(folder.path() / name, text);
+  static Played Play(const std::filesystem::path& data, const std::vector<playtest::Line>& script) {
+    return PlayQuietly({.data_dir = data}, script);
   }
 
   const TemporaryFolder folder;
   const std::filesystem::path lived_in = folder.path() / "lived_in";
+  std::vector<playtest::Line> visit, kept;
 };
 
 TEST_F(DamagedFiles, TheGameGoesOnOrSaysWhyAndKeepsTheProfile) {
@@ -153,19 +127,19 @@ TEST_F(DamagedFiles, TheGameGoesOnOrSaysWhyAndKeepsTheProfile) {
     const std::filesystem::path data = folder.path() / fmt::format("case{}", ++number);
     std::filesystem::copy(lived_in, data, std::filesystem::copy_options::recursive);
     Spoil(data / file, damage);
-    const Played played = Play(data, folder.path() / "visit.play");
+    const Played played = Play(data, visit);
     if (*refusal == '\0') {
-      EXPECT_TRUE(played.passed) << played.errors;
+      EXPECT_TRUE(played.passed) << played.output;
     } else {
       EXPECT_FALSE(played.passed);
-      EXPECT_THAT(played.errors, HasSubstr(refusal));
-      EXPECT_THAT(played.errors, testing::Not(HasSubstr("crashed")));
+      EXPECT_THAT(played.output, HasSubstr(refusal));
+      EXPECT_THAT(played.output, testing::Not(HasSubstr("crashed")));
       // Once the player has mended what was named, the profile is as it was.
       std::filesystem::remove_all(data / file);
       if (exists(lived_in / file)) std::filesystem::copy(lived_in / file, data / file);
     }
-    const Played kept = Play(data, folder.path() / "kept.play");
-    EXPECT_TRUE(kept.passed) << kept.errors;
+    const Played opened = Play(data, kept);
+    EXPECT_TRUE(opened.passed) << opened.output;
   }
 }
 

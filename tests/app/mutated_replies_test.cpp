@@ -7,11 +7,8 @@
 #include <random>
 
 #include "platform/core/temporary_folder.h"
-#include "platform/storage/files.h"
-#include "playtest/device.h"
-#include "playtest/runner.h"
-#include "playtest/script.h"
 #include "support/relay_server.h"
+#include "support/scripts.h"
 
 namespace voidlark {
 namespace {
@@ -104,22 +101,17 @@ HttpReply Mutate(HttpReply reply, std::mt19937& random, std::string& how) {
 
 void MutateReplies(int visits) {
   const TemporaryFolder folder;
-  std::string visit = kVisit;
-  for (size_t at; (at = visit.find('@')) != std::string::npos;) visit.replace(at, 1, VOIDLARK_PLAYTESTS);
-  ReplaceFile(folder.path() / "visit.play", visit);
-  ReplaceFile(folder.path() / "kept.play", kProfileKept);
-  const auto script = playtest::ReadScript(folder.path() / "visit.play");
-  const auto kept = playtest::ReadScript(folder.path() / "kept.play");
+  const auto script = WriteScript(folder.path() / "visit.play", kVisit);
+  const auto kept = WriteScript(folder.path() / "kept.play", kProfileKept);
   RelayServer relay(folder.path() / "server");
   const auto play = [&](int number, const std::vector<playtest::Line>& lines) {
     const std::filesystem::path data = folder.path() / fmt::format("visit{}", number);
-    playtest::Device device({.data_dir = data, .server = relay.url()}, 1);
-    return playtest::RunScript(device, lines);
+    return PlayQuietly({.data_dir = data, .server = relay.url()}, lines);
   };
 
   std::vector<std::string> asked;
   relay.SetHook([&](const HttpRequest& request, HttpReply&) { asked.push_back(request.verb + " " + request.url); });
-  ASSERT_TRUE(play(0, script));
+  ASSERT_TRUE(play(0, script).passed);
   const int requests = static_cast<int>(asked.size());
   ASSERT_GT(requests, 5);
   fmt::print("{} visits, each with one of these replies mutated: {}\n", visits, fmt::join(asked, ", "));
@@ -136,11 +128,12 @@ void MutateReplies(int visits) {
       reply = Mutate(std::move(reply), random, how);
       mutated = fmt::format("{} {}: {}", request.verb, request.url, how);
     });
-    const bool passed = play(number, script);
+    const Played played = play(number, script);
     relay.SetHook(nullptr);
     const std::string repeat = fmt::format("visit {} of {} requests, with the reply to {}", number, requests, mutated);
-    EXPECT_TRUE(passed) << repeat;
-    EXPECT_TRUE(play(number, kept)) << repeat;
+    EXPECT_TRUE(played.passed) << repeat << "\n" << played.output;
+    const Played opened = play(number, kept);
+    EXPECT_TRUE(opened.passed) << repeat << "\n" << opened.output;
   }
 }
 

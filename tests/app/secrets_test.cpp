@@ -1,8 +1,6 @@
-// A session that logs in, watches a video and plays a PvP match, with the most detailed log: no password, token, ad
+// A visit that logs in, watches a video and plays a PvP match, with the most detailed log: no password, token, ad
 // key or device secret reaches the log or any file that the game writes, in the clear or escaped for an address.
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
@@ -10,15 +8,13 @@
 #include "platform/core/temporary_folder.h"
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
-#include "playtest/device.h"
-#include "playtest/runner.h"
-#include "playtest/script.h"
 #include "support/relay_server.h"
+#include "support/scripts.h"
 
 namespace voidlark {
 namespace {
 
-constexpr const char* kSession = R"(
+constexpr const char* kVisit = R"(
 include @/steps/everything_open.steps
 set UserName "Tester"
 set Inventory_startShip1 0
@@ -52,9 +48,7 @@ TEST(Secrets, NoneReachesALogOrAFile) {
   const std::filesystem::path data = folder.path() / "data";
   create_directories(data);
   ReplaceFile(data / "settings.yaml", "ads: {androidKey: AdKey-Q7xW2v, androidSecret: AdSecret-Z9pK4m}\n");
-  std::string session = kSession;
-  for (size_t at; (at = session.find('@')) != std::string::npos;) session.replace(at, 1, VOIDLARK_PLAYTESTS);
-  ReplaceFile(folder.path() / "session.play", session);
+  const auto visit = WriteScript(folder.path() / "visit.play", kVisit);
 
   // What went over the wire, seen by a relay in front of the real server.
   std::set<std::string> secrets = {"AdKey-Q7xW2v", "AdSecret-Z9pK4m"};
@@ -67,23 +61,10 @@ TEST(Secrets, NoneReachesALogOrAFile) {
     secrets.insert(nlohmann::json::parse(reply.body).at("token").get<std::string>());
   });
 
-  const std::filesystem::path log = folder.path() / "log.txt";
-  std::fflush(nullptr);
-  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
-  const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(file, STDOUT_FILENO);
-  dup2(file, STDERR_FILENO);
-  close(file);
-  playtest::Device device({.data_dir = data, .server = relay.url()}, 1);
-  const bool passed = playtest::RunScript(device, playtest::ReadScript(folder.path() / "session.play"));
-  std::fflush(nullptr);
-  dup2(saved_out, STDOUT_FILENO);
-  dup2(saved_err, STDERR_FILENO);
-  close(saved_out);
-  close(saved_err);
+  const Played played = PlayQuietly({.data_dir = data, .server = relay.url()}, visit);
   relay.SetHook(nullptr);
-  const std::string logged = ReadFile(log).value_or("");
-  ASSERT_TRUE(passed) << logged.substr(logged.size() > 4000 ? logged.size() - 4000 : 0);
+  const std::string& logged = played.output;
+  ASSERT_TRUE(played.passed) << logged.substr(logged.size() > 4000 ? logged.size() - 4000 : 0);
   ASSERT_GT(logins, 0);
   ASSERT_THAT(logged, testing::HasSubstr("mediation"));  // the log was on
 

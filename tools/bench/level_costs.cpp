@@ -58,12 +58,6 @@ expect scene Main within 10
 expect no object LoadingScreen within 5
 )";
 
-double ThreadMicroseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
 double ResidentMegabytes() {
   double total = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
@@ -96,7 +90,7 @@ void EnterLevel(playtest::Device& device, int level) {
   Player::instance->SetShipPower(Player::instance->FireLevelLimit());
 }
 
-/// The cost of each frame of the level, in microseconds of this thread's time.
+/// The game's cost of each frame of the level.
 std::vector<double> FlyLevel(int level) {
   const TemporaryFolder data;
   playtest::Device device({.data_dir = data.path(), .developer = true}, 1);
@@ -105,9 +99,8 @@ std::vector<double> FlyLevel(int level) {
   std::vector<double> times;
   const Ref<GameManagerBehavior> fight = GameManagerBehavior::Instance;
   while (fight && !fight->playerWin && !fight->gameOver && times.size() < kMostLevelSeconds * 60) {
-    const double start = ThreadMicroseconds();
     device.Frame();
-    times.push_back(ThreadMicroseconds() - start);
+    times.push_back(device.frame_microseconds());
   }
   return times;
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include "app/game.h"
@@ -22,6 +23,12 @@ namespace voidlark::playtest {
 namespace {
 
 constexpr float kRequestPatienceSeconds = 60;
+
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 void FailOnCaughtException() {
   if (!CaughtExceptions().empty()) throw std::runtime_error("the frame loop caught: " + CaughtExceptions().front());
@@ -85,7 +92,9 @@ void Device::Frame() {
     }).detach();
   }
   pilot_.Act();
+  const double start = ThreadMicroseconds();
   game_->engine().Frame();
+  frame_microseconds_ = ThreadMicroseconds() - start;
   FailOnCaughtException();
 }
 

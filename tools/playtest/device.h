@@ -53,6 +53,9 @@ class Device {
 
   /// Throws if the frame loop caught an exception.
   void Frame();
+  /// The game's own share of the last frame, in microseconds of this thread's time: the pilot's and any waiting for
+  /// the background left out.
+  double frame_microseconds() const { return frame_microseconds_; }
   void Play(float seconds);
   /// False if the seconds ran out first. Plays no frame if it holds already.
   bool PlayUntil(const std::function<bool()>& holds, float seconds);
@@ -71,6 +74,7 @@ class Device {
   std::unique_ptr<Game> game_;
   /// Opened for the first screenshot.
   std::unique_ptr<Window> window_;
+  double frame_microseconds_ = 0;
 };
 
 }  // namespace voidlark::playtest

@@ -90,6 +90,7 @@ for ((k = 1; k <= last; ++k)); do
   cp -r "$work/profile_$((k - 1))" "$work/data"
   ended=$(play --kill-in-frame 1000000000 "$work/only_$k.play" 2>&1) || { echo "$ended"; exit 1; }
   frames+=("$(sed -n 's/^the launch ended after \([0-9]*\) frames.*/\1/p' <<<"$ended")")
+  [[ ${frames[k]} =~ ^[0-9]+$ ]] || { echo "$ended"; echo "the frames of step ${names[k]} could not be counted"; exit 1; }
   [[ $(landed) == "$k" ]] || { play "$work/state_$k.play" || true; echo "step ${names[k]} did not store its own keys"; exit 1; }
   mv "$work/data" "$work/profile_$k"
 done
