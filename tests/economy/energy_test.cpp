@@ -1,4 +1,5 @@
 #include "economy/energy/energie_manager.h"
+#include "economy/energy/energy_button.h"
 #include "foundation/balances.h"
 #include "menus/setup.h"
 #include "online/clock/server_clock.h"
@@ -22,6 +23,24 @@ TEST_F(EnergyTest, ADiamondIsTakenOnlyBelowAFullTank) {
     tank->UseDiamond(20);
     EXPECT_EQ(tank->actualEnergie, row.energy_after) << row.energy << " with " << row.diamonds;
     EXPECT_EQ(Balances::Diamonds(), row.diamonds_after) << row.energy << " with " << row.diamonds;
+  }
+}
+
+// Until the tank knows the server's clock a start would cost nothing, so it waits; a scene without a tank starts free.
+TEST_F(EnergyTest, NoStartGoesAheadWhileTheTankWaitsForTheClock) {
+  for (const bool tank : {true, false}) {
+    LoadScene(fmt::format(R"yaml(
+- {{name: Energy, active: {}, energieManager: {{refillScreen: ./Refill}}, children: [{{name: Refill, active: false}}]}}
+- {{name: Started, active: false}}
+- name: Start
+  from: ui/hotspot
+  with: {{click: "//Started SetActive(true)"}}
+  children: [{{from: economy/energy_cost}}]
+)yaml",
+                          tank));
+    The<energyButton>("EnergyCost")->onClick();
+    Play(0.5f);
+    EXPECT_EQ(static_cast<bool>(Find("Started")), !tank);
   }
 }
 

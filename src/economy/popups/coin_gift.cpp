@@ -20,7 +20,9 @@ constexpr TimeSpan kClockTolerance(0, 5, 0);
 /// The gift keeps the device's clock. One that has been moved away from the server's gives nothing until it is set
 /// right, so that winding it on pays no more than waiting.
 bool ClocksAgree() {
-  const TimeSpan gap = DateTime::UtcNow() - ServerClock::CurrentServerTime();
+  const DateTime server = ServerClock::CurrentServerTime();
+  // Without the server's answer its clock is the device's local time, and is compared as such.
+  const TimeSpan gap = (server.kind() == DateTime::Kind::Local ? DateTime::Now() : DateTime::UtcNow()) - server;
   return ServerClock::ServerTimeSynchronized() && gap < kClockTolerance && -gap < kClockTolerance;
 }
 
