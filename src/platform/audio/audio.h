@@ -23,10 +23,6 @@ class Audio : public Singleton<Audio> {
   static void SetPaused(bool paused) { Get().paused_ = paused; }
   static bool paused() { return Get().paused_; }
 
-  /// Scales every source; 0..1.
-  static void SetVolume(float volume) { Get().volume_ = volume; }
-  static float volume() { return Get().volume_; }
-
   void EndFrame(float real_seconds);
   /// In place of `EndFrame` while the game stands still: every sound is held until the next `EndFrame`.
   void HoldFrame();
@@ -63,7 +59,6 @@ class Audio : public Singleton<Audio> {
   std::unique_ptr<AudioDevice> device_;
   std::vector<Voice> voices_;
   bool paused_ = false;
-  float volume_ = 1;
 };
 
 }  // namespace voidlark

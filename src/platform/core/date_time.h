@@ -104,7 +104,6 @@ class DateTime {
   DateTime ToLocal() const;
   DateTime ToUtc() const;
 
-  static DateTime FromUnixSeconds(int64_t seconds);
   int64_t ToUnixSeconds() const;
 
   /// Ticks and kind in one number. A local time is packed as its UTC instant.

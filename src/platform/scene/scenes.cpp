@@ -65,7 +65,6 @@ void Scenes::Activate(const std::shared_ptr<SceneLoad>& load) {
   current_ = load;
   active_name_ = load->name_;
   Log::Info("Entering {}", active_name_);
-  Time::clock_.scene_loaded = Time::clock_.scaled;
 
   World& world = World::Get();
   world.Refresh(Builder::Get().BuildScene(objects));
