@@ -4,6 +4,8 @@ include(GoogleTest)
 voidlark_sources(test_sources tests)
 add_executable(voidlark-tests ${test_sources})
 target_include_directories(voidlark-tests PRIVATE tests)
+# For tests that play the shared steps of the playtests.
+target_compile_definitions(voidlark-tests PRIVATE VOIDLARK_PLAYTESTS="${CMAKE_SOURCE_DIR}/tests/playtests")
 target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries GTest::gmock_main)
 target_precompile_headers(voidlark-tests PRIVATE ${VOIDLARK_PRECOMPILED_HEADERS} <gmock/gmock.h>)
 # One process a test, so that no static of the game carries over.
@@ -13,6 +15,7 @@ gtest_discover_tests(voidlark-tests ${discovery} TEST_FILTER "-Long*" PROPERTIES
 gtest_discover_tests(voidlark-tests ${discovery} TEST_FILTER "Long*" PROPERTIES TIMEOUT 3600 LABELS long)
 
 add_test(NAME content COMMAND voidlark-check)
+add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/layers.sh ${CMAKE_SOURCE_DIR})
 
 add_test(NAME window.closing COMMAND ${CMAKE_SOURCE_DIR}/tests/window/closing $<TARGET_FILE_DIR:voidlark>)
 set_tests_properties(window.closing PROPERTIES LABELS window TIMEOUT 120)
@@ -40,19 +43,30 @@ add_test(NAME play.two_players COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/two_p
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/playtests)
 set_tests_properties(play.two_players PROPERTIES TIMEOUT 600)
 
-# The monkey, ten minutes a seed. The short runs are not "long", so that the sanitizers see them too.
-function(voidlark_monkey_test profile last_seed)
+# The monkey: twenty hours of play in ./test --full, ten minutes a seed and forty seeds a profile, four of them under the
+# sanitizers (a release build plays a seed in about ten seconds, a sanitized one in about forty). The short runs are not
+# "long", so that the sanitizers see them too.
+function(voidlark_monkey_test profile)
   set(run ${CMAKE_SOURCE_DIR}/tests/playtests/monkey/run.sh $<TARGET_FILE:voidlark-playtest> ${profile})
   add_test(NAME monkey.${profile}_briefly COMMAND ${run} 2 1)
   set_tests_properties(monkey.${profile}_briefly PROPERTIES TIMEOUT 600)
-  add_test(NAME monkey.${profile} COMMAND ${run} 10 1 ${last_seed})
-  set_tests_properties(monkey.${profile} PROPERTIES LABELS long TIMEOUT 3600)
+  if(VOIDLARK_SANITIZE)
+    add_test(NAME monkey.${profile}_sanitized COMMAND ${run} 10 37 40)
+    set_tests_properties(monkey.${profile}_sanitized PROPERTIES TIMEOUT 1800)
+  else()
+    add_test(NAME monkey.${profile} COMMAND ${run} 10 1 36)
+    set_tests_properties(monkey.${profile} PROPERTIES LABELS long TIMEOUT 3600)
+  endif()
 endfunction()
-voidlark_monkey_test(new 5)
-voidlark_monkey_test(midgame 13)
-voidlark_monkey_test(finished 13)
+voidlark_monkey_test(new)
+voidlark_monkey_test(midgame)
+voidlark_monkey_test(finished)
 
-add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/playtests/kills/run.sh $<TARGET_FILE:voidlark-playtest> 20)
+# Kills in every step of a visit; the short run still sees each commit from both sides.
+set(kills ${CMAKE_SOURCE_DIR}/tests/playtests/kills/run.sh $<TARGET_FILE:voidlark-playtest>)
+add_test(NAME kills_briefly COMMAND ${kills} 9)
+set_tests_properties(kills_briefly PROPERTIES TIMEOUT 600)
+add_test(NAME kills COMMAND ${kills} 200)
 set_tests_properties(kills PROPERTIES LABELS long TIMEOUT 3600)
 
 # The adventure's balance: see docs/balance.md. Each run leaves its table of flights in balance/.

@@ -1,8 +1,12 @@
 #include "app/online_link.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
+#include "platform/core/log.h"
 #include "platform/net/url.h"
+#include "server/sql_database.h"
 
 namespace voidlark {
 namespace {
@@ -21,16 +25,42 @@ void Check(const OnlineSettings& settings) {
   }
 }
 
+/// Moves the database and its log out of the way, under a name that no earlier one has.
+std::filesystem::path SetAside(const std::filesystem::path& database) {
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", database.string(), number);
+  for (const char* part : {"", "-wal", "-shm"}) {
+    const std::filesystem::path file = database.string() + part;
+    if (exists(file)) rename(file, aside.string() + part);
+  }
+  return aside;
+}
+
 }  // namespace
 
 OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::path& data_folder) {
   Check(settings);
   OnlineSettings::Current = settings;
-  if (settings.server.empty()) built_in_.emplace(server::GameServer::Options{.dataDir = data_folder / "server"});
+  if (settings.server.empty()) StartBuiltIn(data_folder / "server");
   const auto timeout =
       std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(settings.timeoutSeconds));
   network_.emplace(built_in_ ? built_in_->url() : settings.server,
                    HttpClient::Options{timeout, settings.trustedCertificate});
+}
+
+// The built-in server keeps only this device's login, ranks and runs, which the next login and match make again;
+// the profile lives elsewhere.
+void OnlineLink::StartBuiltIn(const std::filesystem::path& folder) {
+  const server::GameServer::Options options{.dataDir = folder};
+  try {
+    built_in_.emplace(options);
+  } catch (const DamagedDatabase& damage) {
+    const std::filesystem::path aside = SetAside(folder / "server.db");
+    Log::Fault("the built-in server's data is damaged ({}); it is kept as {}, and the server starts afresh",
+               damage.what(), aside.filename().string());
+    built_in_.emplace(options);
+  }
 }
 
 }  // namespace voidlark

@@ -17,6 +17,9 @@ class OnlineLink {
   OnlineLink(const OnlineSettings& settings, const std::filesystem::path& data_folder);
 
  private:
+  /// Starts afresh if the server's data is damaged.
+  void StartBuiltIn(const std::filesystem::path& folder);
+
   std::optional<server::GameServer> built_in_;
   std::optional<Network> network_;
 };

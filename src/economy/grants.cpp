@@ -117,17 +117,21 @@ void Grants::setDroneCard(int value) {
 
 void Grants::BuyShip(int index) { Own(shipsData(), index, keys::kGarageShip); }
 void Grants::BuyShield(int index) { Own(shieldsData(), index, keys::kGarageShield); }
+void Grants::BuyDrone(int index) { Own(dronesData(), index, keys::kGarageDrone); }
 
 void Grants::getBuyedShip() {
   buyedShip = shipsData();
   // Not by `isBuy`, which knows of a purchase only once the record has been loaded again.
-  std::erase_if(buyedShip, [](const Ref<shipData>& ship) {
-    return !ship->fixBuyedShip && !Prefs::HasKey(keys::Owned(ship->shipName));
-  });
+  std::erase_if(buyedShip, [](const Ref<shipData>& ship) { return !Owns(ship); });
   Log::Info("buyedShip: {}", buyedShip.size());
+}
+
+bool Grants::Owns(const Ref<shipData>& item) {
+  return item && (item->fixBuyedShip || Prefs::HasKey(keys::Owned(item->shipName)));
 }
 
 std::vector<Ref<shipData>> Grants::shipsData() { return Records("ships"); }
 std::vector<Ref<shipData>> Grants::shieldsData() { return Records("shields"); }
+std::vector<Ref<shipData>> Grants::dronesData() { return Records("drones"); }
 
 }  // namespace voidlark

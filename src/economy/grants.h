@@ -40,14 +40,18 @@ class Grants {
   static void setBomb(int value);
   static void setRetarder(int value);
 
-  /// These two mark the item as owned and select it in the garage.
+  /// These mark the item as owned and select it in the garage.
   static void BuyShip(int index);
   static void BuyShield(int index);
+  static void BuyDrone(int index);
   static void getBuyedShip();
+  /// Whether a ship or a shield is the player's; false for none.
+  static bool Owns(const Ref<shipData>& item);
 
   /// The records on the items' templates, by index.
   static std::vector<Ref<shipData>> shipsData();
   static std::vector<Ref<shipData>> shieldsData();
+  static std::vector<Ref<shipData>> dronesData();
 
   /// The element, or an empty value if there is none at that index.
   template <class List>

@@ -6,6 +6,7 @@
 #include "economy/energy/energie_manager.h"
 #include "economy/energy/energy_button.h"
 #include "economy/offers/spec_offer_setup.h"
+#include "economy/popups/coin_gift.h"
 #include "economy/popups/daily_reward_controller1.h"
 #include "economy/popups/reward_ui_controller.h"
 #include "economy/shop/shop.h"
@@ -21,7 +22,7 @@ void RegisterEconomy(Registry& registry) {
   registry.Add<shop, specOfferSetup, energieManager, energyButton>();
   registry.Add<DailyRewardManager, DailyRewardGUI, dailyRewardControll, moveButton, DailyRewardTimeDisplay>();
   registry.Add<SpinWheelController, winWheelControl, callAnimEvent, randomGem>();
-  registry.Add<Fennoway::RewardUIController, Pelloquin::DailyRewardController1>();
+  registry.Add<Fennoway::RewardUIController, Pelloquin::DailyRewardController1, CoinGift>();
 }
 
 }  // namespace voidlark

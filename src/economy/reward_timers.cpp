@@ -29,10 +29,18 @@ std::optional<TimeSpan> TimeLeft(const DatePartTimer& timer) {
 
 }  // namespace
 
-void RewardTimers::startSpinnerTimer() {
+namespace {
+
+void StoreSpinDeadline() {
   const double minutes = CheatsOn() ? kDeveloperSpinMinutes : kWaitMinutes;
   Log::Info("Start Spinner Timer:{}", minutes);
   kSpinTimer.Store(ServerClock::CurrentServerTime().AddMinutes(minutes));
+}
+
+}  // namespace
+
+void RewardTimers::startSpinnerTimer() {
+  StoreSpinDeadline();
   ADSpin = isPressed = true;
   CountDownSpin();
 }
@@ -46,10 +54,14 @@ void RewardTimers::hideSpinButton() {
 
 void RewardTimers::pressedButton() {
   Log::Info("Pressed Button! Free-hez nem kell reklám");
+  // The next free spin is due half an hour from now, whether or not the video's spin is ever taken.
+  StoreSpinDeadline();
   hideSpinButton();
 }
 
 void RewardTimers::setADSpin(bool by_video) {
+  // The video's spin begins the wait again, so that the free spin's deadline cannot pass while it turns.
+  if (by_video) StoreSpinDeadline();
   ADSpin = by_video;
   Analytics::Log(by_video ? "lucky_wheel_video" : "lucky_wheel_freespin");
 }
@@ -58,10 +70,12 @@ void RewardTimers::setFreeSpeen(int used) { Balances::Set(kFreeSpinUsedKey, used
 
 void RewardTimers::checkSpinButton() {
   const bool free = !isTimer && !isPressed && !isfreeButtonHide;
+  // Right after the free spin, this menu offers the video's spin while the wait already runs.
+  const bool video = !free && (isPressed ? !ADSpin : !isTimer);
   SetActiveIfPresent(spinnerButon, free);
-  SetActiveIfPresent(spinADButton, !isTimer && !free);
-  SetActiveIfPresent(timerPrint, isTimer);
-  SetActiveIfPresent(freePrint, !isTimer);
+  SetActiveIfPresent(spinADButton, video);
+  SetActiveIfPresent(timerPrint, isTimer && !video);
+  SetActiveIfPresent(freePrint, !isTimer || video);
 }
 
 void RewardTimers::startADVideo() {

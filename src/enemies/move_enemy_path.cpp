@@ -54,7 +54,8 @@ bool MoveEnemy::FollowPath() {
 
 void MoveEnemy::PassSplinePoint() {
   if (currentSplinePoint >= std::ssize(spline) - 2) {
-    if (loop) currentSplinePoint = 0;
+    // A circuit's first point is where it comes in from, usually out of sight: a lap begins again at the first bend.
+    if (loop) currentSplinePoint = FirstBend() - 1;
     return;
   }
   if (!firstHunt) {
@@ -63,6 +64,8 @@ void MoveEnemy::PassSplinePoint() {
   }
   if (IsKamikaze() && !firstKamikaze) ++currentSplinePoint;
 }
+
+int MoveEnemy::FirstBend() const { return std::ssize(spline) == std::ssize(waypoints) ? 1 : curveResolution; }
 
 void MoveEnemy::PassWaypoint() {
   if (isGlobalTimer) SetLocalPosition(savedWayPoint);

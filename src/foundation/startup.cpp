@@ -11,8 +11,10 @@ namespace voidlark {
 namespace {
 
 bool IsRunning(const ISingleton& service) {
-  return std::ranges::any_of(FindAllOfType<ISingleton>(),
-                             [&](const Ref<ISingleton>& other) { return typeid(*other.get()) == typeid(service); });
+  return std::ranges::any_of(FindAllOfType<ISingleton>(), [&](const Ref<ISingleton>& other) {
+    const ISingleton& each = *other;
+    return typeid(each) == typeid(service);
+  });
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ using Handled = httplib::Server::HandlerResponse;
 constexpr std::size_t kWorkerThreads = 8;
 constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
+constexpr int kHeadersTooLarge = 431;
+/// The game sends a handful of short headers. The library itself refuses a line over 8 KB, but not a thousand lines.
+constexpr std::size_t kMaxHeaderFields = 64;
+constexpr std::size_t kMaxHeadBytes = 16 << 10;
 
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& dataDir) {
   if (std::filesystem::create_directories(dataDir)) permissions(dataDir, std::filesystem::perms::owner_all);
@@ -38,8 +42,16 @@ Handled Send(const Reply& reply, httplib::Response& response) {
   return Handled::Handled;
 }
 
+std::size_t HeadBytes(const httplib::Request& request) {
+  std::size_t bytes = request.method.size() + request.target.size();
+  for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
+  return bytes;
+}
+
 /// The library's size limit looks only at the declared length, which chunks and compression get around.
-Handled RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
+Handled RefuseUnboundedRequest(const httplib::Request& request, httplib::Response& response) {
+  if (request.headers.size() > kMaxHeaderFields || HeadBytes(request) > kMaxHeadBytes)
+    return Send(ErrorReply(kHeadersTooLarge, "the request's headers are too large"), response);
   const bool bodyless = request.method == "GET" || request.method == "DELETE";
   if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
       (!bodyless && !request.has_header("Content-Length"))) {
@@ -80,7 +92,7 @@ void GameServer::Route() {
     Send(Answer(asked, *store_), response);
   };
   http_->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-  http_->set_pre_routing_handler(RefuseUnboundedBody);
+  http_->set_pre_routing_handler(RefuseUnboundedRequest);
   http_->set_error_handler(httplib::Server::HandlerWithResponse(ExplainError));
   http_->set_payload_max_length(kMaxBodyBytes);
   // A connection kept open would hold a worker, and hold up the game's exit, until it timed out.

@@ -12,7 +12,9 @@ constexpr int kBusyMilliseconds = 2000;
 
 void Check(sqlite3* database, int status) {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
-  throw std::runtime_error(fmt::format("{}: {}", sqlite3_db_filename(database, "main"), sqlite3_errmsg(database)));
+  const std::string message = fmt::format("{}: {}", sqlite3_db_filename(database, "main"), sqlite3_errmsg(database));
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabase(message);
+  throw std::runtime_error(message);
 }
 
 void Check(sqlite3_stmt* statement, int status) { Check(sqlite3_db_handle(statement), status); }
@@ -59,6 +61,9 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) : database_(nullptr,
   if (status != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
   sqlite3_busy_timeout(database, kBusyMilliseconds);
   RunScript("PRAGMA journal_mode = WAL");
+  // A file cut short can open and read well until a query reaches the pages it lacks.
+  SqlRows check(database, "PRAGMA quick_check");
+  if (check.Next() && check.Text(0) != "ok") throw DamagedDatabase(fmt::format("{}: {}", file.string(), check.Text(0)));
 }
 
 void SqlDatabase::RunScript(const char* sql) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,11 +34,17 @@ class SqlRows {
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 
+/// The file is not a sound database, as after a crash of the disk or a copy cut short.
+class DamagedDatabase : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// An SQLite file, for one thread at a time. Values only ever reach a statement as bound parameters, and every
 /// failure throws std::runtime_error.
 class SqlDatabase {
  public:
-  /// Opens or creates the file.
+  /// Opens or creates the file. Throws `DamagedDatabase` if it is damaged.
   explicit SqlDatabase(const std::filesystem::path& file);
 
   /// Runs statements that take no values.

@@ -27,6 +27,7 @@ std::vector<std::string> Texts(SqlRows rows) {
 
 std::vector<wire::PvpRunObject> ReadRuns(const std::vector<std::string>& texts) {
   std::vector<wire::PvpRunObject> runs;
+  runs.reserve(texts.size());
   for (const std::string& json : texts) runs.push_back(wire::FromJson<wire::PvpRunObject>(json));
   return runs;
 }

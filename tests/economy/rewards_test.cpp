@@ -1,8 +1,10 @@
 #include "economy/offers/deal_descriptor.h"
+#include "economy/popups/coin_gift.h"
 #include "economy/popups/daily_reward_controller1.h"
 #include "economy/popups/reward_ui_controller.h"
 #include "economy/wheels/random_gem.h"
 #include "foundation/balances.h"
+#include "online/clock/server_clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/prize_wheel.h"
 #include "platform/ui/text.h"
@@ -95,10 +97,30 @@ TEST_F(RewardsTest, EachWheelPaysWhatTheSlotUnderItsPointerShows) {
 TEST_F(RewardsTest, AShipAndAShieldOfOneOfferComeFitted) {
   DealDescriptor deal;
   deal.loot = {{specOfferEvent::ship03}, {specOfferEvent::shield06}};
+  Prefs::SetInt("Lark shield", 5);
+  Prefs::SetInt("Swift shield", 1);
+  EXPECT_FALSE(deal.soldOut());
   deal.checkItem();
   EXPECT_TRUE(Prefs::HasKey("Kestrel isBuy"));
   EXPECT_TRUE(Prefs::HasKey("Flak isBuy"));
   EXPECT_EQ(Prefs::GetInt("Kestrel shield"), 5);
+  EXPECT_FALSE(Prefs::HasKey("Lark shield"));
+  EXPECT_EQ(Prefs::GetInt("Swift shield"), 1);
+}
+
+TEST_F(RewardsTest, AnOfferOfAnythingOwnedIsNotForSale) {
+  using enum specOfferEvent;
+  const std::pair<std::vector<specOfferLoot>, const char*> cases[] = {{{{ship03}, {shield02}}, "Kestrel isBuy"},
+                                                                      {{{ship03}, {shield02}}, "Frost isBuy"},
+                                                                      {{{ship01}}, nullptr},
+                                                                      {{{coins, 100}, {shield02}}, "Frost isBuy"}};
+  for (const auto& [loot, owned] : cases) {
+    Prefs::DeleteAll();
+    if (owned) Prefs::SetInt(owned, 1);
+    DealDescriptor deal;
+    deal.loot = loot;
+    EXPECT_TRUE(deal.soldOut()) << (owned ? owned : "the first ship");
+  }
 }
 
 TEST_F(RewardsTest, TheCoinPopupPaysOnceAndClosesByItself) {
@@ -125,6 +147,34 @@ TEST_F(RewardsTest, FreeCoinsComeBackADayLater) {
   EXPECT_FALSE(coins.CanRewardNow());
   DeviceClock::Advance(TimeSpan(0, 1, 0));
   EXPECT_TRUE(coins.CanRewardNow());
+  DeviceClock::UseMachineClock();
+}
+
+TEST_F(RewardsTest, TheHomeGiftPaysOnceAndGivesNothingForAClockWoundOn) {
+  const DateTime start(2028, 2, 28, 12, 0, 0, DateTime::Kind::Utc);
+  DeviceClock::Set(start);
+  ServerClock::OnGetServerTime(start);
+  LoadScene(R"(
+- {name: FreeCoins, DailyRewardController1: {rewardIntervalHours: 4, minRewardCoinValue: 50, maxRewardCoinValue: 50}}
+- name: Home
+  from: ui/canvas
+  children:
+    - {name: Gift, from: economy/coin_gift_button}
+    - {name: CoinGift, from: economy/coin_reward, active: false}
+)");
+  const auto gift = The<CoinGift>("Gift");
+  const auto open_and_wait = [&] {
+    Play(1);
+    gift->Open();
+    Play(6);
+    return Balances::Coins();
+  };
+  EXPECT_EQ(open_and_wait(), 50);
+  EXPECT_EQ(open_and_wait(), 50);
+  DeviceClock::Advance(TimeSpan(4, 0, 0));
+  EXPECT_EQ(open_and_wait(), 50);
+  ServerClock::OnGetServerTime(start + TimeSpan(4, 1, 0));
+  EXPECT_EQ(open_and_wait(), 100);
   DeviceClock::UseMachineClock();
 }
 

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "economy/shop/loot_lottery.h"
 #include "economy/shop/price_text.h"
 #include "platform/core/random.h"
@@ -52,40 +54,48 @@ TEST(LootLottery, OddsMatchTheTablesAndFourPrizesNeverCome) {
 
 using ShopTest = EngineTest;
 
-// If at one rate of exchange no trade gains, no round of trades can.
+// Coins are valued at the best rate at which they buy diamonds, and a box at the most that a lucky opening holds. If no
+// trade gains at that rate, no round of trades can, however lucky: boosters, gems, cards and the fleet are never sold.
 TEST_F(ShopTest, NoTradeReturnsMoreThanItCosts) {
-  constexpr double kCoinsPerDiamond = 900;
   const Value& sale = Content::Get().Data("tables/shop");
-  for (const Value& pack : sale["coins"].AsList()) {
-    EXPECT_LT(pack["amount"].AsInt(), pack["price"].AsInt() * kCoinsPerDiamond);
-    EXPECT_NE(priceFormat(std::to_string(pack["amount"].AsInt())), "");
-  }
+  double coins_per_diamond = std::numeric_limits<double>::max();
   for (const Value& pack : sale["diamonds"].AsList()) {
-    EXPECT_LT(pack["amount"].AsInt() * kCoinsPerDiamond, pack["price"].AsInt());
+    coins_per_diamond = std::min(coins_per_diamond, pack["price"].AsInt() / double(pack["amount"].AsInt()));
+  }
+  for (const Value& pack : sale["coins"].AsList()) {
+    EXPECT_LT(pack["amount"].AsInt(), pack["price"].AsInt() * coins_per_diamond);
+    EXPECT_NE(priceFormat(std::to_string(pack["amount"].AsInt())), "");
   }
 
   Random::Seed(7);
-  std::map<std::string, double> worth{{"diamonds", 1}, {"coins", 1 / kCoinsPerDiamond}};
+  std::map<std::string, double> worth{{"diamonds", 1}, {"coins", 1 / coins_per_diamond}};
   for (const BoxColor color : kBoxColors) {
-    double& box = worth[std::string(StockKey(color))];
+    std::vector<double> most;
     for (int draw = 0; draw < kDraws; ++draw) {
-      for (const auto& [index, amount] : DrawLoot(color)) {
-        if (index <= kDiamonds) box += amount * worth[index == kCoins ? "coins" : "diamonds"] / kDraws;
+      const std::vector<LootPrize> loot = DrawLoot(color);
+      most.resize(loot.size());
+      for (size_t slot = 0; slot < loot.size(); ++slot) {
+        const int index = loot[slot].index;
+        if (index <= kDiamonds) {
+          most[slot] = std::max(most[slot], loot[slot].amount * worth[index == kCoins ? "coins" : "diamonds"]);
+        }
       }
     }
+    double& box = worth[std::string(StockKey(color))];
+    box = std::accumulate(most.begin(), most.end(), 0.0);
     const Value& row = sale["boxes"].AsList()[static_cast<int>(color) - 1];
-    EXPECT_LT(box, row["price"].AsInt());
-    EXPECT_LT(3 * box, row["pack"].AsInt());
+    EXPECT_LT(box, row["price"].AsInt()) << ColorName(color);
+    EXPECT_LT(3 * box, row["pack"].AsInt()) << ColorName(color);
   }
 
   const Value& offers = Content::Get().Data("tables/offers");
-  for (const Value& day : offers["extra_days"].AsList()) {
-    for (const Value& key : day.AsList()) {
-      const Value& deal = offers["deals"][key.AsText()];
-      double total = 0;
-      for (const Value& loot : deal["loot"].AsList()) total += worth[loot["item"].AsText()] * loot["amount"].AsInt();
-      EXPECT_LT(total, deal["price"].AsInt()) << key.AsText();
+  for (const auto& [key, deal] : offers["deals"].AsMap()) {
+    double total = 0;
+    for (const Value& loot : deal["loot"].AsList()) {
+      const auto found = worth.find(loot["item"].AsText());
+      if (found != worth.end()) total += found->second * loot["amount"].AsInt();
     }
+    EXPECT_LT(total, deal["price"].AsInt()) << key;
   }
 }
 

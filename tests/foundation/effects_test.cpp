@@ -61,6 +61,25 @@ TEST_F(EffectsTest, ABlastSpreadsSwitchesOffAndGoesEvenInAPause) {
   EXPECT_FALSE(Find("Blast"));
 }
 
+TEST_F(EffectsTest, AShotThatStrikesAShieldFlashesItForAMomentAndABodyDoesNot) {
+  LoadScene(R"(
+  - name: Shield
+    layer: shield
+    CircleCollider: {radius: 0.5}
+    playerHitAnim: {hitFx: ./Flash}
+    children: [{name: Flash, active: false}]
+  - {name: Body, layer: enemy, at: [5, 0], CircleCollider: {radius: 0.1}}
+  - {name: Shot, layer: enemyBullet, at: [-5, 0], CircleCollider: {radius: 0.1}})");
+  Find("Body")->SetPosition(Vec2(0, 0));
+  Play(0.1f);
+  EXPECT_FALSE(Find("Shield/Flash"));
+  Find("Shot")->SetPosition(Vec2(0, 0));
+  Play(0.1f);
+  EXPECT_TRUE(Find("Shield/Flash"));
+  Play(0.15f);
+  EXPECT_FALSE(Find("Shield/Flash"));
+}
+
 TEST_F(EffectsTest, ABlinkerEndsWithItsObjectHidden) {
   LoadScene("[{name: Gift, blinker: {selectBlinkerObject: /Lamp, isActive: true}}, {name: Lamp}]");
   The<blinker>("Gift")->blink();

@@ -128,6 +128,14 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
     EXPECT_THAT(FromJson<wire::ErrorResponse>(reply.body).error, Not(IsEmpty()));
   }
   EXPECT_EQ(client.Send({"POST", server->url() + "/auth/login", {{"Content-Encoding", "gzip"}}, "{}"}).status, 411);
+  std::map<std::string, std::string> manyHeaders, longHeaders;
+  for (int i = 0; i < 100; ++i) manyHeaders[fmt::format("X-{}", i)] = "1";
+  for (int i = 0; i < 4; ++i) longHeaders[fmt::format("X-{}", i)] = std::string(5000, 'x');
+  for (const auto& headers : {manyHeaders, longHeaders}) {
+    const HttpReply reply = client.Send({"GET", server->url() + "/server-time", headers});
+    EXPECT_EQ(reply.status, 431);
+    EXPECT_THAT(FromJson<wire::ErrorResponse>(reply.body).error, Not(IsEmpty()));
+  }
 
   const auto seenByBob = Get<wire::UserObject>(bob, "/users/" + id);
   EXPECT_EQ(seenByBob.data.name, "");

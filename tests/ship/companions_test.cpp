@@ -215,8 +215,8 @@ TEST_P(EachShield, DoesItsOwnThingToAShot) {
 
   std::set<std::string> marks;
   for (int frame = 0; frame < 5 * 60; ++frame, Frames(1)) {
-    for (const char* name : {"NovaBlast(Clone)", "PicketBeam(Clone)", "ShockWave(Clone)",
-                             "FlakBurst(Clone)", "PurgeBeam(Clone)", "Link(Clone)"}) {
+    for (const char* name : {"NovaBlast(Clone)", "PicketBeam(Clone)", "ShockWave(Clone)", "FlakBurst(Clone)",
+                             "PurgeBeam(Clone)", "Link(Clone)"}) {
       if (Find(name)) marks.insert(name);
     }
     if (falling && falling->IsFrozen) marks.insert("frozen");
@@ -234,30 +234,30 @@ TEST_P(EachShield, DoesItsOwnThingToAShot) {
   EXPECT_EQ(marks, row.mark.empty() ? std::set<std::string>{} : std::set<std::string>{row.mark});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EachShield,
-    testing::Values(
-        // Takes what falls on it, and keeps the ship from harm.
-        ShieldCase{"barrier", {}, {{0, 3}, {1.2f, 0}}, "protected", true},
-        // Stops what falls on it, which thaws and falls on.
-        ShieldCase{"frost", {}, {{0, 3}, {1.6f, 0}}, "frozen"},
-        // Blasts all around, behind the ship too.
-        ShieldCase{"nova", {{1, -0.6f}, {-0.9f, 0.7f}}, {{0, 3}}, "NovaBlast(Clone)"},
-        // Burns a lane ahead, and nothing beside it.
-        ShieldCase{"picket", {{0, 2.5f}}, {{1.3f, 0}, {0, 6}}, "PicketBeam(Clone)"},
-        // Its waves go far up the screen.
-        ShieldCase{"surge", {{0, 6}}, {{1.3f, -0.5f}}, "ShockWave(Clone)"},
-        // Mines that burst among the shots ahead.
-        ShieldCase{"flak", {{-0.3f, 2.5f}, {0, 2.5f}, {0.3f, 2.5f}}, {{1.3f, -0.5f}}, "FlakBurst(Clone)"},
-        // A wall ahead that takes what falls on it, but lends the ship no protection.
-        ShieldCase{"bulwark", {}, {{0, 3}, {1.2f, 0}}, "", true},
-        // Flails that whirl around the ship.
-        ShieldCase{"rotor", {{1.3f, 0}, {-1.3f, 0}}, {{0, 3}}, "Link(Clone)"},
-        // Zaps what strays in range, drawing a bolt to each.
-        ShieldCase{"purge", {{0.8f, 0}, {-0.6f, -0.5f}}, {{0, 3}}, "PurgeBeam(Clone)"},
-        // Sends what falls on it back up as a shot of the ship's.
-        ShieldCase{"mirror", {}, {{0, 3}, {1.2f, 0}}, "reflected"}),
-    [](const auto& row) { return row.param.shield; });
+INSTANTIATE_TEST_SUITE_P(, EachShield,
+                         testing::Values(
+                             // Takes what falls on it, and keeps the ship from harm.
+                             ShieldCase{"barrier", {}, {{0, 3}, {1.2f, 0}}, "protected", true},
+                             // Stops what falls on it, which thaws and falls on.
+                             ShieldCase{"frost", {}, {{0, 3}, {1.6f, 0}}, "frozen"},
+                             // Blasts all around, behind the ship too.
+                             ShieldCase{"nova", {{1, -0.6f}, {-0.9f, 0.7f}}, {{0, 3}}, "NovaBlast(Clone)"},
+                             // Burns a lane ahead, and nothing beside it.
+                             ShieldCase{"picket", {{0, 2.5f}}, {{1.3f, 0}, {0, 6}}, "PicketBeam(Clone)"},
+                             // Its waves go far up the screen.
+                             ShieldCase{"surge", {{0, 6}}, {{1.3f, -0.5f}}, "ShockWave(Clone)"},
+                             // Mines that burst among the shots ahead.
+                             ShieldCase{
+                                 "flak", {{-0.3f, 2.5f}, {0, 2.5f}, {0.3f, 2.5f}}, {{1.3f, -0.5f}}, "FlakBurst(Clone)"},
+                             // A wall ahead that takes what falls on it, but lends the ship no protection.
+                             ShieldCase{"bulwark", {}, {{0, 3}, {1.2f, 0}}, "", true},
+                             // Flails that whirl around the ship.
+                             ShieldCase{"rotor", {{1.3f, 0}, {-1.3f, 0}}, {{0, 3}}, "Link(Clone)"},
+                             // Zaps what strays in range, drawing a bolt to each.
+                             ShieldCase{"purge", {{0.8f, 0}, {-0.6f, -0.5f}}, {{0, 3}}, "PurgeBeam(Clone)"},
+                             // Sends what falls on it back up as a shot of the ship's.
+                             ShieldCase{"mirror", {}, {{0, 3}, {1.2f, 0}}, "reflected"}),
+                         [](const auto& row) { return row.param.shield; });
 
 TEST_F(CompanionTest, OneShieldIsUpAndOnlyWhileItIsMounted) {
   FlyUnarmed();

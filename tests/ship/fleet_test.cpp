@@ -50,7 +50,9 @@ std::vector<Row> Rows() {
     const std::string name = fmt::format("Ship{}", ship);
     Row& power = rows.emplace_back(Row{.name = name + "_power", .ship = ship});
     for (const int level : {1, 4, 8, 12, 16}) power.steps.push_back({.power = level});
-    rows.push_back({.name = name + "_skin", .ship = ship, .steps = {{.power = 4}, {.power = 4, .skin = 1}, {.power = 4, .skin = 2}}});
+    rows.push_back({.name = name + "_skin",
+                    .ship = ship,
+                    .steps = {{.power = 4}, {.power = 4, .skin = 1}, {.power = 4, .skin = 2}}});
     rows.push_back({.name = name + "_stage",
                     .ship = ship,
                     .steps = {{.shipPower = 20},
@@ -159,7 +161,8 @@ TEST_P(FleetTest, DamageRisesWithEveryStep) {
     EXPECT_GT(now.boss, before.boss);
     before = now;
   }
-  fmt::print("{} | {} |{}\n", row.name, NameIn(row.drone >= 0 ? "tables/drones" : "tables/ships", std::max(row.drone, row.ship)), figures);
+  fmt::print("{} | {} |{}\n", row.name,
+             NameIn(row.drone >= 0 ? "tables/drones" : "tables/ships", std::max(row.drone, row.ship)), figures);
   if (row.drone >= 0 || !row.name.ends_with("_power")) return;
 
   // Its sustain, the one hit it survives in a level, brings it more guns.

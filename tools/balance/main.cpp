@@ -52,7 +52,7 @@ int main(int argc, char** argv) try {
   std::string run;
   int first = 1, last = kLevels, step = 1;
   Trial trial{.levels = {}, .difficulties = {Normal, Hard, Insane}};
-  std::filesystem::path log, shots;
+  std::filesystem::path log, shots, waves;
   const std::map<std::string, Difficulty> difficulties{
       {NameOf(Normal), Normal}, {NameOf(Hard), Hard}, {NameOf(Insane), Insane}};
 
@@ -68,6 +68,7 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", seed, "The same options and seed give the same run");
   app.add_option("--log", log, "A file for the table of flights");
   app.add_option("--shots", shots, "A folder for a picture of each defeat and stall");
+  app.add_option("--waves", waves, "A folder for a picture of each wave, a few seconds in");
   CLI11_PARSE(app, argc, argv);
   if (first > last) throw std::runtime_error("--from lies beyond --to");
   for (int level = first; level <= last; level += step) trial.levels.push_back(level);
@@ -80,6 +81,7 @@ int main(int argc, char** argv) try {
   playtest::Device device(options, seed);
   Pilot pilot(device, logbook);
   pilot.shots_folder = shots;
+  pilot.waves_folder = waves;
   return Play(device, pilot, kRuns.at(run), trial) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << "voidlark-balance: " << error.what() << "\n";

@@ -21,6 +21,8 @@ constexpr float kPatienceSeconds = 10;
 constexpr float kLongestWaveSeconds = 240;
 constexpr float kGlanceSeconds = 0.3f;
 constexpr int kMostGlances = 1000;
+/// Long enough for a wave to come in and show its shape.
+constexpr float kWaveShotSeconds = 6;
 
 /// What leads toward the map, the most urgent first.
 constexpr const char* kWaysOn[] = {"NoThanksButton", "CloseButton", "ConfirmButton", "OkButton",
@@ -132,6 +134,10 @@ void Pilot::Fight(Flight& flight) {
   const auto wave_beaten = [&] { return level->wave > std::ssize(flight.wave_seconds); };
   for (bool stalled = false; !over() && !stalled;) {
     const double start = Time::precise_unscaled_now();
+    if (!waves_folder.empty() && !device_.PlayUntil([&] { return over() || wave_beaten(); }, kWaveShotSeconds)) {
+      device_.SaveScreenshot(waves_folder / fmt::format("level{:03}_{}_wave{}.png", flight.level,
+                                                        NameOf(flight.difficulty), flight.wave_seconds.size() + 1));
+    }
     stalled = !device_.PlayUntil([&] { return over() || wave_beaten(); }, kLongestWaveSeconds);
     const auto seconds = static_cast<float>(Time::precise_unscaled_now() - start);
     flight.seconds += seconds;

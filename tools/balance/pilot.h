@@ -26,6 +26,8 @@ class Pilot {
 
   /// If set, it gets a picture of the last moment of each flight that is not won.
   std::filesystem::path shots_folder;
+  /// If set, it gets a picture of each wave a few seconds after it began.
+  std::filesystem::path waves_folder;
 
   void Tap(const std::string& control);
   void WaitForScene(const std::string& name);

@@ -16,6 +16,8 @@ thread_local int64_t count = 0;
 
 int64_t voidlark::bench::AllocationCount() { return count; }
 
+// glibc's own names for its allocator, which the counting one below hands on to.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t items, size_t size);
@@ -27,5 +29,6 @@ void* calloc(size_t items, size_t size) noexcept { return ++count, __libc_calloc
 void* realloc(void* block, size_t size) noexcept { return ++count, __libc_realloc(block, size); }
 void* aligned_alloc(size_t alignment, size_t size) noexcept { return ++count, __libc_memalign(alignment, size); }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 #endif

@@ -1,5 +1,6 @@
 #include <box2d/b2_dynamic_tree.h>
 
+#include <array>
 #include <vector>
 
 #include "bench/barrage.h"

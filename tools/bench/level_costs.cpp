@@ -1,34 +1,62 @@
 #include "bench/level_costs.h"
 
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <fstream>
 
-#include "app/components.h"
-#include "foundation/game_state.h"
-#include "foundation/i_singleton.h"
-#include "foundation/profile_keys.h"
-#include "platform/content/content.h"
-#include "platform/core/random.h"
-#include "platform/engine.h"
-#include "platform/physics/collider.h"
-#include "platform/scene/background.h"
-#include "platform/scene/scenes.h"
-#include "platform/storage/prefs.h"
+#include "economy/energy/energie_manager.h"
+#include "foundation/cheats.h"
+#include "platform/core/temporary_folder.h"
+#include "play/game_manager_behavior.h"
+#include "playtest/commands.h"
+#include "playtest/device.h"
+#include "playtest/screen.h"
 #include "ship/player.h"
 
 namespace voidlark::bench {
 namespace {
 
-constexpr int kFrames = 60 * 60;
-constexpr int kRepetitions = 5;
+constexpr int kLaunches = 3;
+constexpr float kMostLevelSeconds = 300;
+/// The seconds spent in the level on each trip.
+constexpr float kTripSeconds = 5;
 
-double ThreadMicroseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
+/// A returning player who has finished the adventure with a strong ship, and whom nothing interrupts.
+constexpr const char* kLaunch = R"(
+set UserName "Tester"
+set Inventory_startShip1 0
+set DailyRewardNextCollect "3000000000000000000"
+set LevelCompleted 136
+set "Lark shipPower" 20
+set "Lark fireLevel" 8
+ads off
+launch
+expect object Home within 10
+expect no object LoadingScreen within 5
+)";
+constexpr const char* kToMap = R"(
+tap AdventureButton
+expect scene Map_Level within 10
+wait 0.5
+)";
+constexpr const char* kToLevel = R"(
+tap LevelButton{0}
+tap StartButton
+expect scene Level{0} within 10
+)";
+constexpr const char* kToHome = R"(
+tap PauseButton
+tap HomeButton
+expect scene Map_Level within 10
+tap BackButton
+expect scene Main within 10
+expect no object LoadingScreen within 5
+)";
 
 double ResidentMegabytes() {
   double total = 0, resident = 0;
@@ -36,41 +64,124 @@ double ResidentMegabytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+/// Plays steps written as in a playtest script.
+void Play(playtest::Device& device, const std::string& steps) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "steps.play";
+  std::ofstream(file) << steps;
+  for (const playtest::Line& line : playtest::ReadScript(file)) {
+    try {
+      playtest::RunCommand(device, line);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}: {}\n{}", line.text, error.what(), playtest::DescribeScreen()));
+    }
+  }
+}
+
+/// Starts a level from the home screen, with a full tank so that any number of trips can be made. The ship cannot be
+/// hit, and its fire is as strong as pickups make it, so that the level ends.
+void EnterLevel(playtest::Device& device, int level) {
+  Play(device, kToMap);
+  if (const Ref<energieManager> tank = energieManager::Instance)
+    tank->IncEnergie(std::max(tank->maxEnergie - tank->actualEnergie, 0));
+  Play(device, fmt::format(kToLevel, level));
+  device.pilot().SetManner(playtest::Autopilot::Manner::Still);
+  GodMode::GM = true;
+  Player::instance->SetShipPower(Player::instance->FireLevelLimit());
+}
+
+/// The game's cost of each frame of the level.
+std::vector<double> FlyLevel(int level) {
+  const TemporaryFolder data;
+  playtest::Device device({.data_dir = data.path(), .developer = true}, 1);
+  Play(device, kLaunch);
+  EnterLevel(device, level);
+  std::vector<double> times;
+  const Ref<GameManagerBehavior> fight = GameManagerBehavior::Instance;
+  while (fight && !fight->playerWin && !fight->gameOver && times.size() < kMostLevelSeconds * 60) {
+    device.Frame();
+    times.push_back(device.frame_microseconds());
+  }
+  return times;
+}
+
+/// Runs `work` in a child process, so that each launch begins from nothing, and reads back what it wrote.
+std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close(pipe_ends[0]);
+    int status = EXIT_SUCCESS;
+    try {
+      const std::vector<double> values = work();
+      const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
+      if (write(pipe_ends[1], values.data(), bytes) != bytes) status = EXIT_FAILURE;
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "voidlark-bench: {}\n", error.what());
+      status = EXIT_FAILURE;
+    }
+    std::fflush(nullptr);
+    // The game's threads may still be running.
+    std::_Exit(status);
+  }
+  close(pipe_ends[1]);
+  std::vector<double> values;
+  double value = 0;
+  while (read(pipe_ends[0], &value, sizeof value) == sizeof value) values.push_back(value);
+  close(pipe_ends[0]);
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (status != 0) throw std::runtime_error("the game failed in the benchmark");
+  return values;
+}
+
 }  // namespace
 
-LevelCosts MeasureLevel() {
-  Log::SetEnabled(false);
-  LevelCosts costs;
-  // The runs are alike, so a frame's quickest time is its own cost without the machine's.
-  std::vector<double> times(kFrames, std::numeric_limits<double>::infinity());
-  for (int run = 0; run < kRepetitions; ++run) {
-    Random::Seed(1);
-    Engine engine({});
-    RegisterGameComponents(engine.registry());
-    SetGameState(GameState::AdventureScene, GameState::AdventureScene);
-    Prefs::SetInt(keys::LevelStars(0), 2);
-    Instantiate(LoadTemplate("gameSkills"))->GetComponent<ISingleton>()->InitializeInstance();
-    Scenes::Load("Level40");
-    for (int i = 0; i < 10; ++i) {
-      Background::Get().Finish(30);
-      engine.Frame();
+std::vector<LevelCosts> MeasureLevels(const std::vector<int>& levels) {
+  setenv("VOIDLARK_LOG", "faults", /*replace=*/0);
+  std::vector<LevelCosts> all;
+  for (const int level : levels) {
+    std::vector<double> times;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+      const std::vector<double> run = InChild([level] { return FlyLevel(level); });
+      // The runs are alike, but a frame more or less at the end is harmless.
+      if (launch == 0 || run.size() < times.size()) times.resize(run.size(), std::numeric_limits<double>::infinity());
+      for (size_t i = 0; i < times.size(); ++i) times[i] = std::min(times[i], run[i]);
     }
-    Player::instance->GetComponent<Collider>()->SetEnabled(false);
-    Player::instance->SetShipPower(Player::instance->FireLevelLimit());
-    for (double& time : times) {
-      Background::Get().Finish(30);
-      const double start = ThreadMicroseconds();
-      engine.Frame();
-      time = std::min(time, ThreadMicroseconds() - start);
-    }
-    costs.megabytes = std::max(costs.megabytes, ResidentMegabytes());
+    if (times.empty()) throw std::runtime_error(fmt::format("level {} had no frame", level));
+    LevelCosts costs{.level = level, .frames = static_cast<int>(times.size())};
+    const auto slowest = std::ranges::max_element(times);
+    costs.slowest_microseconds = *slowest;
+    costs.slowest_frame = static_cast<int>(slowest - times.begin());
+    std::ranges::sort(times);
+    costs.median_microseconds = times[times.size() / 2];
+    all.push_back(costs);
   }
-  const auto slowest = std::ranges::max_element(times);
-  costs.slowest_microseconds = *slowest;
-  costs.slowest_frame = static_cast<int>(slowest - times.begin());
-  std::ranges::sort(times);
-  costs.median_microseconds = times[times.size() / 2];
-  return costs;
+  return all;
+}
+
+Trips MeasureTrips(int level, int trips) {
+  setenv("VOIDLARK_LOG", "faults", /*replace=*/0);
+  const std::vector<double> megabytes = InChild([&] {
+    const TemporaryFolder data;
+    playtest::Device device({.data_dir = data.path(), .developer = true}, 1);
+    Play(device, kLaunch);
+    std::vector<double> in_level;
+    // The first trip is the first time that the pause menu and the way back run, and their code and text come in.
+    for (int trip = 0; trip <= trips; ++trip) {
+      EnterLevel(device, level);
+      device.Play(kTripSeconds);
+      in_level.push_back(ResidentMegabytes());
+      device.pilot().SetManner(playtest::Autopilot::Manner::Off);
+      Play(device, kToHome);
+    }
+    return in_level;
+  });
+  return {.trips = trips, .first_megabytes = megabytes.at(1), .last_megabytes = megabytes.back()};
 }
 
 }  // namespace voidlark::bench

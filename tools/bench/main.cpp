@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <array>
+
 #include "bench/allocations.h"
 #include "bench/barrage.h"
 #include "bench/boss_fights.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 600;
 constexpr int kRepetitions = 7;
+constexpr int kTripLevel = 40;
+constexpr int kTrips = 100;
 
 using MakeBarrage = std::unique_ptr<Barrage> (*)(int bullets);
 
@@ -67,10 +71,25 @@ struct Budget {
   double measured, limit;
 };
 
+/// Every sixth level from the first boss on: half of them are boss levels, the last one among them.
+std::vector<int> SampleLevels() {
+  std::vector<int> levels;
+  for (int level = 4; level <= 136; level += 6) levels.push_back(level);
+  return levels;
+}
+
 bool MeetsBudgets() {
-  const LevelCosts level = MeasureLevel();
-  fmt::print("a level's median frame takes {:.1f} us, and its slowest, frame {}, {:.1f} us\n",
-             level.median_microseconds, level.slowest_frame, level.slowest_microseconds);
+  double worst_ratio = 0;
+  for (const LevelCosts& level : MeasureLevels(SampleLevels())) {
+    const double ratio = level.slowest_microseconds / level.median_microseconds;
+    worst_ratio = std::max(worst_ratio, ratio);
+    fmt::print("level {:3}: {:5} frames, median {:5.1f} us, slowest frame {:5} {:7.1f} us, {:4.1f} times\n",
+               level.level, level.frames, level.median_microseconds, level.slowest_frame, level.slowest_microseconds,
+               ratio);
+  }
+  const Trips trips = MeasureTrips(kTripLevel, kTrips);
+  fmt::print("in level {} after the first of {} trips from the home screen {:.1f} MB, after the last {:.1f} MB\n",
+             kTripLevel, trips.trips, trips.first_megabytes, trips.last_megabytes);
 
   constexpr std::array kCases{kBare, kBusy, kCrowded};
   for (const Case& c : kCases) {
@@ -96,8 +115,9 @@ bool MeetsBudgets() {
        5},
       {"heap allocations in 600 steady frames", results.counter(kBusy.name, "allocations"), 0},
       {"draw calls in the busiest boss fight", static_cast<double>(fight.draw_calls), 60},
-      {"a level's slowest frame against its median", level.slowest_microseconds / level.median_microseconds, 10},
-      {"megabytes in a level", level.megabytes, 250},
+      {"a level's slowest frame against its median, in the worst level", worst_ratio, 10},
+      {"megabytes in a level", std::max(trips.first_megabytes, trips.last_megabytes), 250},
+      {"growth in percent over the trips", 100 * (trips.last_megabytes / trips.first_megabytes - 1), 2},
   };
   size_t met = 0;
   for (const auto& [what, measured, limit] : budgets) {

@@ -77,8 +77,9 @@ void ListUnused() {
     all.insert(file.path().lexically_relative(AssetFolder()).replace_extension().string());
   }
   for (const std::string& id : all) {
-    // A component's own source quotes its name.
-    const bool mentioned = !id.starts_with("components/") && (mentions.Has(id) || mentions.Has(name_of(id)));
+    // A component's own source quotes its name, so only the code that adds one counts for it.
+    const bool mentioned = id.starts_with("components/") ? mentions.AddedByCode(name_of(id))
+                                                         : mentions.Has(id) || mentions.Has(name_of(id));
     if (!used.contains(id) && !mentioned) std::cout << "unused: " << id << '\n';
   }
 }

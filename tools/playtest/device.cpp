@@ -1,5 +1,13 @@
 #include "playtest/device.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <thread>
+
 #include "app/game.h"
 #include "platform/core/random.h"
 #include "platform/net/reachability.h"
@@ -16,13 +24,26 @@ namespace {
 
 constexpr float kRequestPatienceSeconds = 60;
 
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 void FailOnCaughtException() {
   if (!CaughtExceptions().empty()) throw std::runtime_error("the frame loop caught: " + CaughtExceptions().front());
 }
 
+/// Takes the driver first, so that its status tells the kill from a failure, then the game's own process.
+[[noreturn]] void KillEverything() {
+  kill(getppid(), SIGKILL);
+  raise(SIGKILL);
+  std::abort();
+}
+
 }  // namespace
 
-Device::Device(Options options, uint64_t seed) : options_(std::move(options)), seed_(seed) {
+Device::Device(Options options, uint64_t seed, Kill kill) : options_(std::move(options)), seed_(seed), kill_(kill) {
   // The same time and zone everywhere, so that a script plays alike on every day and machine.
   setenv("TZ", "UTC", 1);
   tzset();
@@ -45,11 +66,13 @@ void Device::Restore(const State& state) {
 void Device::Launch() {
   ++launches_;
   Random::Seed(seed());
+  frames_ = 0;
   game_ = std::make_unique<Game>(options_);
   Frame();
 }
 
 void Device::Quit() {
+  if (kill_.frame > 0) fmt::print(stderr, "the launch ended after {} frames, before the kill\n", frames_);
   window_.reset();
   game_.reset();
   FailOnCaughtException();
@@ -61,8 +84,17 @@ void Device::RefuseToClose() { game_->engine().CancelQuit(); }
 void Device::Frame() {
   if (!Background::Get().Finish(kRequestPatienceSeconds))
     throw std::runtime_error("work in the background never finished");
+  if (kill_.frame > 0 && ++frames_ == kill_.frame) {
+    if (kill_.microseconds == 0) KillEverything();
+    std::thread([delay = std::chrono::microseconds(kill_.microseconds)] {
+      std::this_thread::sleep_for(delay);
+      KillEverything();
+    }).detach();
+  }
   pilot_.Act();
+  const double start = ThreadMicroseconds();
   game_->engine().Frame();
+  frame_microseconds_ = ThreadMicroseconds() - start;
   FailOnCaughtException();
 }
 

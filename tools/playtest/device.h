@@ -25,7 +25,15 @@ class Device {
     int launches = 0;
   };
 
-  Device(Options options, uint64_t seed);
+  /// A kill as the system would deal it: `microseconds` into frame `frame` of a launch, the driver and the game both
+  /// end at once, with nothing flushed or closed. Frame 0 is never.
+  struct Kill {
+    int frame = 0;
+    int microseconds = 0;
+  };
+
+  Device(Options options, uint64_t seed) : Device(std::move(options), seed, Kill{}) {}
+  Device(Options options, uint64_t seed, Kill kill);
   ~Device();
 
   State state() const;
@@ -45,6 +53,9 @@ class Device {
 
   /// Throws if the frame loop caught an exception.
   void Frame();
+  /// The game's own share of the last frame, in microseconds of this thread's time: the pilot's and any waiting for
+  /// the background left out.
+  double frame_microseconds() const { return frame_microseconds_; }
   void Play(float seconds);
   /// False if the seconds ran out first. Plays no frame if it holds already.
   bool PlayUntil(const std::function<bool()>& holds, float seconds);
@@ -56,11 +67,14 @@ class Device {
  private:
   const Options options_;
   const uint64_t seed_;
+  const Kill kill_;
   int launches_ = 0;
+  int frames_ = 0;
   Autopilot pilot_;
   std::unique_ptr<Game> game_;
   /// Opened for the first screenshot.
   std::unique_ptr<Window> window_;
+  double frame_microseconds_ = 0;
 };
 
 }  // namespace voidlark::playtest

@@ -67,14 +67,19 @@ std::optional<double> NumberIn(const ProfileValue* value) {
 std::function<bool(const ProfileValue*)> TakeValueTest(Arguments& arguments) {
   if (arguments.TakeIf("absent")) return [](const ProfileValue* value) { return !value; };
 
-  const std::pair<std::string_view, std::function<bool(double, double)>> comparisons[] = {
-      {">", std::greater()}, {">=", std::greater_equal()}, {"<", std::less()}, {"<=", std::less_equal()}};
+  using Compare = bool (*)(double, double);
+  const std::pair<std::string_view, Compare> comparisons[] = {{">", [](double a, double b) { return a > b; }},
+                                                              {">=", [](double a, double b) { return a >= b; }},
+                                                              {"<", [](double a, double b) { return a < b; }},
+                                                              {"<=", [](double a, double b) { return a <= b; }}};
   for (const auto& [sign, compare] : comparisons) {
     if (!arguments.TakeIf(sign)) continue;
     const ProfileValue written = arguments.TakeValue();
     const std::optional<double> limit = NumberIn(&written);
     if (!limit) throw std::runtime_error("only numbers can be compared");
-    return [compare, limit](const ProfileValue* value) { return NumberIn(value) && compare(*NumberIn(value), *limit); };
+    return [compare = compare, bound = *limit](const ProfileValue* value) {
+      return NumberIn(value) && compare(*NumberIn(value), bound);
+    };
   }
   return [wanted = arguments.TakeValue()](const ProfileValue* value) { return value && *value == wanted; };
 }

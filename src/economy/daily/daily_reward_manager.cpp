@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kCollectedKey = "DailyRewardsCollected";
 constexpr std::string_view kNextCollectKey = "DailyRewardNextCollect";
+constexpr int kMostRewards = 100000;
 
 TimeSpan WholeSecondsOfDay(DateTime moment) { return {moment.hour(), moment.minute(), moment.second()}; }
 
@@ -40,7 +41,8 @@ bool DailyRewardManager::IsInitialized() {
          ServerClock::ServerTimeSynchronized();
 }
 
-int DailyRewardManager::RewardsCollected() { return std::max(Prefs::GetInt(kCollectedKey), 0); }
+// A damaged count is held to some centuries of days, which every date built from it can still hold.
+int DailyRewardManager::RewardsCollected() { return std::clamp(Prefs::GetInt(kCollectedKey), 0, kMostRewards); }
 
 DateTime DailyRewardManager::NextCollectTime() { return Utilities::GetPlayerPrefDateTime(kNextCollectKey); }
 

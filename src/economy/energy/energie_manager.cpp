@@ -32,6 +32,7 @@ void energieManager::Describe(Type<energieManager>& type) {
   type.Field("diamondPriceText", &energieManager::diamondPriceText);
   type.Field("adButton", &energieManager::adButton);
   type.Field("diamondButton", &energieManager::diamondButton);
+  type.Field("shopButton", &energieManager::shopButton);
   type.Method("IncEnergie", &energieManager::IncEnergie);
   type.Method("UseDiamond", &energieManager::UseDiamond);
   type.Method("addActualEnergie", &energieManager::addActualEnergie);
@@ -62,7 +63,9 @@ Routine energieManager::checkEnergie() {
   const int minutes = static_cast<int>(ellapsedEnergieTime(lastSavedEnergieDate));
   if (minutes >= kMinutesPerPoint) {
     // The minutes beyond the last whole period are dropped.
-    SetEnergy(std::clamp(actualEnergie + minutes / kMinutesPerPoint, 0, maxEnergie));
+    // Summed wide: a damaged profile may hold any count.
+    SetEnergy(
+        static_cast<int>(std::clamp<int64_t>(int64_t{actualEnergie} + minutes / kMinutesPerPoint, 0, maxEnergie)));
     saveEnergieActualTime();
   }
   refreshEnergieUI();
@@ -131,7 +134,9 @@ void energieManager::refreshEnergieUI() {
 
   const bool video = AdManagerUtilities::CanShowRewardedCustomOrder();
   SetActiveIfPresent(adButton, !full() && video);
-  SetActiveIfPresent(diamondButton, !full() && !video && Balances::Diamonds() >= DiamondPrice);
+  const bool diamond = Balances::Diamonds() >= DiamondPrice;
+  SetActiveIfPresent(diamondButton, !full() && !video && diamond);
+  SetActiveIfPresent(shopButton, !full() && !video && !diamond);
 }
 
 }  // namespace voidlark

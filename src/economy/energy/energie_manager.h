@@ -27,6 +27,8 @@ class energieManager : public Component {
   Ref<Text> energie_Print, refill_Print;
   Ref<Text> energieTimer_Print, diamondPriceText;
   Ref<SceneObject> adButton, diamondButton;
+  /// Leads to the shop's diamonds when there is neither a video nor a diamond for the refill.
+  Ref<SceneObject> shopButton;
 
   void decEnergie(int val);
   /// These two do nothing at a full tank.

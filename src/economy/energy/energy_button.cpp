@@ -21,10 +21,13 @@ void energyButton::Awake() {
 
 void energyButton::onClick() {
   if (IsInvoking(&energyButton::waited_Click)) return;
-  // A scene that was started on its own has no tank.
+  // A scene that was started on its own has no tank. One that is still waiting for the server's clock costs nothing
+  // yet, so it lets nothing start.
   if (const Ref<energieManager> tank = energieManager::Instance) {
     if (tank->actualEnergie < decEnergieValue) return tank->addActualEnergie();
     tank->decEnergie(decEnergieValue);
+  } else if (FindOfType<energieManager>()) {
+    return;
   }
   if (!GameStateIs(GameState::QuickBattleMenu)) FXSound::buttonClick01();
   if (!PreGameStateIs(GameState::PvPMenu)) SceneLoader::BroadcastMessage("showLoadingScreen");

@@ -45,6 +45,16 @@ void DealDescriptor::Describe(Type<DealDescriptor>& type) {
 
 bool DealDescriptor::bought() const { return Prefs::HasKey(BoughtKey(*this)); }
 
+bool DealDescriptor::soldOut() const {
+  if (bought()) return true;
+  return std::ranges::any_of(loot, [](const specOfferLoot& content) {
+    if (const int ship = ShipIndexOf(content.item); ship >= 0)
+      return Grants::Owns(ItemOrEmpty(Grants::shipsData(), ship));
+    const int shield = ShieldIndexOf(content.item);
+    return shield >= 0 && Grants::Owns(ItemOrEmpty(Grants::shieldsData(), shield));
+  });
+}
+
 void DealDescriptor::MarkBought() const { Balances::Set(BoughtKey(*this), 1); }
 
 void DealDescriptor::checkItem() const {
@@ -55,9 +65,14 @@ void DealDescriptor::checkItem() const {
     if (ShieldIndexOf(item) >= 0) shield = ShieldIndexOf(item);
   }
   if (ship < 0 || shield < 0) return;
-  if (const Ref<shipData> record = ItemOrEmpty(Grants::shipsData(), ship)) {
-    Balances::Set(ship_keys::MountedShield(record->shipName), shield);
+  const std::vector<Ref<shipData>> ships = Grants::shipsData();
+  if (!ItemOrEmpty(ships, ship)) return;
+  // A shield serves one ship.
+  for (const Ref<shipData>& other : ships) {
+    const std::string key = ship_keys::MountedShield(other->shipName);
+    if (other != ships[ship] && Prefs::GetInt(key, -1) == shield) Prefs::DeleteKey(key);
   }
+  Balances::Set(ship_keys::MountedShield(ships[ship]->shipName), shield);
 }
 
 void dailyOffer::Describe(Type<dailyOffer>& type) {

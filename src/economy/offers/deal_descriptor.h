@@ -36,7 +36,10 @@ struct DealDescriptor {
   /// Once an `isBuyOnce` offer is marked, it is never shown again.
   bool bought() const;
   void MarkBought() const;
-  /// Hands out the contents. A ship and a shield that come together come fitted.
+  /// Bought, or it holds a ship or a shield that the player owns already.
+  bool soldOut() const;
+  /// Hands out the contents. A ship and a shield that come together come fitted, and
+  /// the shield leaves any ship that had it.
   void checkItem() const;
 };
 

@@ -110,7 +110,7 @@ void specOfferSetup::Announce() {
   }
   isDailyOffer = true;
   ShowCountdown();
-  if (DailyOfferShowInterval >= Time::unscaled_now() - lastDailyOfferShow || LastDailySubOffer()->bought()) return;
+  if (DailyOfferShowInterval >= Time::unscaled_now() - lastDailyOfferShow || LastDailySubOffer()->soldOut()) return;
   DailyOfferShowInterval = kShowIntervalSeconds;
   showDailyOfferWin();
 }
@@ -131,7 +131,7 @@ void specOfferSetup::showOfferWin() {
   if (!HomeIsFree()) return Invoke(&specOfferSetup::showOfferWin, kRetrySeconds);
   CancelInvoke(&specOfferSetup::showDailyOfferWin);
   offerIsActive = TryShowDailyOffer();
-  if (!offerIsActive || LastDailySubOffer()->bought()) return;
+  if (!offerIsActive || LastDailySubOffer()->soldOut()) return;
   setwin = showOffer::dailyOffer;
   specOfferWin->SetActive(true);
   ShowCountdown();

@@ -72,7 +72,7 @@ void specOfferSetup::UpdateGUI() {
   PrintTo(descriptionTex, "{}", deal->description);
   PrintTo(oldPriceText, "{}", deal->oldPrice);
   PrintTo(priceText, "{}", Services::Get().store->PriceText(deal->IAP_ID));
-  SetActiveIfPresent(disBuyButton, deal->bought());
+  SetActiveIfPresent(disBuyButton, deal->soldOut());
   ShowPicture(bg_screen, deal->bg_Screen);
   if (deal->panel_Screen) ShowPicture(panel_screen, deal->panel_Screen);
 
@@ -112,7 +112,7 @@ void specOfferSetup::SetIcon(int iconIndex, specOfferEvent id, int amount) {
 void specOfferSetup::ShowCountdown() {
   const DealDescriptor* deal = LastDailySubOffer();
   const TimeSpan left = actualDailyDate - actualGameTime();
-  const bool on_sale = deal && isDailyOffer && offerIsActive && left > TimeSpan() && !deal->bought();
+  const bool on_sale = deal && isDailyOffer && offerIsActive && left > TimeSpan() && !deal->soldOut();
   SetActiveIfPresent(dailyOfferObject, on_sale);
   buySpecButton->interactable = on_sale && Services::Get().store->CanBuy(deal->IAP_ID);
 
@@ -129,7 +129,7 @@ void specOfferSetup::setTimersUI(bool shown) {
 void specOfferSetup::buyOffer() {
   if (!TryShowDailyOffer()) return;
   const DealDescriptor& deal = *LastDailySubOffer();
-  if (deal.bought() || !Services::Get().store->Buy(deal.IAP_ID)) return;
+  if (deal.soldOut() || !Services::Get().store->Buy(deal.IAP_ID)) return;
   if (deal.isBuyOnce) deal.MarkBought();
   buyItems();
   UpdateGUI();

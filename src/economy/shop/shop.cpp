@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "ads/ad_manager_utilities.h"
+#include "economy/grants.h"
 #include "economy/shop/price_text.h"
 #include "foundation/balances.h"
 #include "foundation/cheats.h"
@@ -11,6 +12,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/print.h"
+#include "ship/ship_data.h"
 
 namespace voidlark {
 namespace {
@@ -19,6 +21,8 @@ namespace {
 constexpr int kFramesPerRedraw = 30;
 
 StoreService& Store() { return *Services::Get().store; }
+
+bool Locked(const ItemPack& pack) { return Balances::Of(keys::kLevelCompleted) < pack.unlockLevel; }
 
 void ShowPrice(Ref<Text> label, const std::string& price, bool affordable) {
   if (!label) return;
@@ -45,6 +49,16 @@ void StorePack::Describe(Type<StorePack>& type) {
   type.Field("pricePrint", &StorePack::pricePrint);
 }
 
+void ItemPack::Describe(Type<ItemPack>& type) {
+  type.Field("id", &ItemPack::id).Required();
+  type.Field("index", &ItemPack::index).Required();
+  type.Field("price", &ItemPack::price).Required();
+  type.Field("pricePrint", &ItemPack::pricePrint);
+  type.Field("owned", &ItemPack::owned);
+  type.Field("unlockLevel", &ItemPack::unlockLevel);
+  type.Field("lock", &ItemPack::lock);
+}
+
 void shop::Describe(Type<shop>& type) {
   type.Extends<LootBoxShop>();
   type.Field("coinPanel", &shop::coinPanel).Required();
@@ -52,6 +66,9 @@ void shop::Describe(Type<shop>& type) {
   type.Field("lootBoxPanel", &shop::lootBoxPanel);
   type.Field("boosterPanel", &shop::boosterPanel);
   type.Field("gemPanel", &shop::gemPanel);
+  type.Field("shipPanel", &shop::shipPanel);
+  type.Field("dronePanel", &shop::dronePanel);
+  type.Field("shieldPanel", &shop::shieldPanel);
   type.Field("adButton", &shop::adButton).Required();
   type.Field("disableADButton", &shop::disableADButton);
   type.Field("ADCount", &shop::ADCount);
@@ -71,7 +88,13 @@ void shop::Describe(Type<shop>& type) {
 
 void shop::Awake() {
   instance = this;
+  if (!shipPanel.empty() || !dronePanel.empty() || !shieldPanel.empty()) {
+    itemRecords_ = {Grants::shipsData(), Grants::dronesData(), Grants::shieldsData()};
+  }
   ForEachPack([](const StorePack& pack) { Store().List({pack.id, pack.wallet, pack.price}); });
+  ForEachItemPack([](const ItemPack& pack, const auto&) {
+    Store().List({pack.id, std::string(keys::kDiamonds), pack.price});
+  });
   loadedID = true;
 }
 
@@ -87,6 +110,13 @@ void shop::ForEachPack(const std::function<void(const StorePack&)>& visit) const
     std::ranges::for_each(*panel, visit);
 }
 
+void shop::ForEachItemPack(const std::function<void(const ItemPack&, const std::vector<Ref<shipData>>&)>& visit) const {
+  const std::vector<ItemPack>* panels[] = {&shipPanel, &dronePanel, &shieldPanel};
+  for (size_t family = 0; family < std::size(panels); ++family) {
+    for (const ItemPack& pack : *panels[family]) visit(pack, itemRecords_[family]);
+  }
+}
+
 void shop::Redraw() {
   for (const coinPacks& row : coinPanel) {
     PrintTo(row.coinPrint, "{}", priceFormat(std::to_string(row.addCoin)));
@@ -94,6 +124,14 @@ void shop::Redraw() {
   }
   ForEachPack(
       [](const StorePack& pack) { ShowPrice(pack.pricePrint, Store().PriceText(pack.id), Store().CanBuy(pack.id)); });
+  ForEachItemPack([](const ItemPack& pack, const std::vector<Ref<shipData>>& records) {
+    const bool owned = Grants::Owns(Grants::GetArrayElement(records, pack.index)), locked = Locked(pack);
+    ShowPrice(pack.pricePrint, Store().PriceText(pack.id), !owned && !locked && Store().CanBuy(pack.id));
+    if (pack.pricePrint)
+      pack.pricePrint->object().GetComponentInParent<Button>()->object().SetActive(!owned && !locked);
+    SetActiveIfPresent(pack.owned, owned);
+    SetActiveIfPresent(pack.lock, locked && !owned);
+  });
   refreshADCount();
   refreshBox();
 }
@@ -118,6 +156,18 @@ void shop::buyPack(std::string_view ID) {
     Balances::Add(pack.stock, pack.amount);
     Log::Info("Add {} amount: {}", pack.stock, pack.amount);
     Analytics::Log(pack.event.empty() ? pack.id : pack.event);
+  });
+  ForEachItemPack([ID](const ItemPack& pack, const std::vector<Ref<shipData>>& records) {
+    const Ref<shipData> item = Grants::GetArrayElement(records, pack.index);
+    if (pack.id != ID || !item || Grants::Owns(item) || Locked(pack) || !Store().Buy(ID)) return;
+    if (item->isDrone) {
+      Grants::BuyDrone(pack.index);
+    } else if (item->isShield) {
+      Grants::BuyShield(pack.index);
+    } else {
+      Grants::BuyShip(pack.index);
+    }
+    Analytics::Log(pack.id);
   });
   RedrawWithHeader();
 }

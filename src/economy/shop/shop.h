@@ -4,6 +4,8 @@
 
 namespace voidlark {
 
+class shipData;
+
 /// A row of the coin tab, paid in diamonds.
 struct coinPacks {
   static void Describe(Type<coinPacks>& type);
@@ -29,6 +31,23 @@ struct StorePack {
   Ref<Text> pricePrint;
 };
 
+/// A ship, a drone or a shield that the store sells, to be owned once.
+struct ItemPack {
+  static void Describe(Type<ItemPack>& type);
+
+  std::string id;
+  /// Its place among the ships, the drones or the shields.
+  int index = 0;
+  /// Diamonds.
+  int price = 0;
+  Ref<Text> pricePrint;
+  /// Stands in place of the button once the item is owned.
+  Ref<SceneObject> owned;
+  /// Until the adventure reaches this level, when its garage tab opens, it is not sold and `lock` stands in its place.
+  int unlockLevel = 0;
+  Ref<SceneObject> lock;
+};
+
 /// The shop, which opens over any screen: coins for diamonds or a video, packs from the store, and the loot boxes.
 class shop : public LootBoxShop {
  public:
@@ -39,6 +58,7 @@ class shop : public LootBoxShop {
 
   std::vector<coinPacks> coinPanel;
   std::vector<StorePack> diamondPanel, lootBoxPanel, boosterPanel, gemPanel;
+  std::vector<ItemPack> shipPanel, dronePanel, shieldPanel;
   /// The coin video, its cover once today's are used up, and how many are left.
   Ref<Button> adButton;
   Ref<SceneObject> disableADButton;
@@ -52,7 +72,7 @@ class shop : public LootBoxShop {
 
   /// Buys that row of coins.
   void buyDiamond(int value);
-  /// An id that names no pack buys nothing.
+  /// An id that names no pack buys nothing, and neither does one of an item already owned.
   void buyPack(std::string_view ID);
 
   /// A coin video has been watched: it pays as much as the first row.
@@ -79,6 +99,11 @@ class shop : public LootBoxShop {
   /// After any balance has changed.
   void RedrawWithHeader();
   void ForEachPack(const std::function<void(const StorePack&)>& visit) const;
+  /// With the records of the pack's family.
+  void ForEachItemPack(const std::function<void(const ItemPack&, const std::vector<Ref<shipData>>&)>& visit) const;
+
+  /// The ships, the drones and the shields.
+  std::array<std::vector<Ref<shipData>>, 3> itemRecords_;
 };
 
 }  // namespace voidlark

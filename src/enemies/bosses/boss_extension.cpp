@@ -1,5 +1,7 @@
 #include "enemies/bosses/boss_extension.h"
 
+#include "platform/scene/objects.h"
+
 namespace voidlark {
 
 void NBTeleport::Describe(Type<NBTeleport>& type) {
@@ -9,6 +11,11 @@ void NBTeleport::Describe(Type<NBTeleport>& type) {
   type.Field("teleportLimit", &NBTeleport::teleportLimit);
   type.Field("teleportVFXOut", &NBTeleport::teleportVFXOut);
   type.Field("teleportVFXIn", &NBTeleport::teleportVFXIn);
+}
+
+void NBTeleport::FillInEffects() {
+  if (!teleportVFXOut) teleportVFXOut = LoadTemplate("Prefabs/BossMove/teleportVFXOut");
+  if (!teleportVFXIn) teleportVFXIn = LoadTemplate("Prefabs/BossMove/teleportVFXIn");
 }
 
 void NBFakeAttack::Describe(Type<NBFakeAttack>& type) {

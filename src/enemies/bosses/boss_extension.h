@@ -23,6 +23,9 @@ struct NBTeleport {
   int teleportLimit = 0;
   /// Left empty, they are the usual ones.
   Ref<SceneObject> teleportVFXOut, teleportVFXIn;
+
+  /// Puts the usual effects in the empty places. Called on loading, so that the first jump reads no file mid-fight.
+  void FillInEffects();
 };
 
 struct NBFakeAttack {

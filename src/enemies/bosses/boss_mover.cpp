@@ -94,8 +94,7 @@ Routine BossMover::Walk(BossMove group, float speed) {
 
 Routine BossMover::TeleportMove(BossMove group) {
   NBTeleport& jump = group.teleportMove;
-  if (!jump.teleportVFXOut) jump.teleportVFXOut = LoadTemplate("Prefabs/BossMove/teleportVFXOut");
-  if (!jump.teleportVFXIn) jump.teleportVFXIn = LoadTemplate("Prefabs/BossMove/teleportVFXIn");
+  jump.FillInEffects();
   if (jump.randomTeleport) Random::Shuffle(group.waypoints);
 
   for (int pass = 0; pass <= jump.teleportLimit; ++pass) {

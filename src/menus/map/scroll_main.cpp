@@ -15,7 +15,8 @@ constexpr int kLevelsInView = 3;
 /// once it is finished.
 float PositionFor(const SelectLevel& map, int completed) {
   if (!map.endlessMap) return static_cast<float>(completed) / static_cast<float>(map.allLevel);
-  return completed > map.allLevel ? 1 : 1 - 0.2f * static_cast<float>(completed / 3);
+  const int steps = completed / 3;
+  return completed > map.allLevel ? 1 : 1 - 0.2f * static_cast<float>(steps);
 }
 
 }  // namespace

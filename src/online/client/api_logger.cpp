@@ -1,5 +1,6 @@
 #include "online/client/api_logger.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <optional>

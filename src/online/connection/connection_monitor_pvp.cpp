@@ -1,8 +1,7 @@
 #include "online/connection/connection_monitor_pvp.h"
 
-#include "foundation/game_state.h"
 #include "foundation/menu_message.h"
-#include "menus/setup.h"
+#include "modes/results/level_exit.h"
 #include "platform/net/reachability.h"
 #include "play/game_manager_behavior.h"
 
@@ -24,12 +23,7 @@ void ConnectionMonitorPvp::OnError() {
 
 void ConnectionMonitorPvp::GotoMenu() {
   MenuMessage::Store("");
-  if (setup::instance) {
-    setup::instance->backNewMenu();
-  } else {
-    SceneLoader::ReturnToMenu();
-  }
-  SetGameState(GameState::HomeScene);
+  LeaveForNewMenu();
 }
 
 }  // namespace voidlark

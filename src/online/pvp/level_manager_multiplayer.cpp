@@ -14,9 +14,6 @@
 namespace voidlark {
 namespace {
 
-/// Before each wave. It counts into the wave's time.
-constexpr float kBreatherSeconds = 3;
-
 bool StillRacing() { return Player::instance && Player::instance->IsAlive() && !Player::instance->GameOver(); }
 
 }  // namespace

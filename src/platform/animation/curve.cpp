@@ -41,7 +41,7 @@ Keyframes::Keyframes(const Value& value, float span, Ease ease, const std::funct
     if (value.Has("wrap")) wrap_ = reader.Read<Wrap>(value["wrap"]);
     for (const auto& [label, item] : value.AsMap()) {
       if (label == "ease" || label == "wrap") continue;
-      const auto word = [&](std::string text) { return Value::Scalar(std::move(text), item.source()); };
+      const auto word = [&item = item](std::string text) { return Value::Scalar(std::move(text), item.source()); };
       const size_t space = label.find(' ');
       const float time = word(label.substr(0, space)).AsFloat();
       if (!keys_.empty() && time < end_time()) item.Fail("expected keys in order of time");

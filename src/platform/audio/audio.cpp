@@ -29,7 +29,7 @@ bool Audio::Advance(Voice& voice, float real_seconds) {
 
   const AudioSource& source = *voice.source;
   const AudioDevice::Playback playback{
-      .gain = source.mute ? 0 : Clamp01(source.volume * voice.volume_scale) * Clamp01(volume_),
+      .gain = source.mute ? 0 : Clamp01(source.volume * voice.volume_scale),
       .pitch = std::max(source.pitch, 0.01f),
       .loop = source.loop && !voice.one_shot,
       .paused = voice.paused || paused_,

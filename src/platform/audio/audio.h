@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <ranges>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -24,10 +23,6 @@ class Audio : public Singleton<Audio> {
   static void SetPaused(bool paused) { Get().paused_ = paused; }
   static bool paused() { return Get().paused_; }
 
-  /// Scales every source; 0..1.
-  static void SetVolume(float volume) { Get().volume_ = volume; }
-  static float volume() { return Get().volume_; }
-
   void EndFrame(float real_seconds);
   /// In place of `EndFrame` while the game stands still: every sound is held until the next `EndFrame`.
   void HoldFrame();
@@ -47,9 +42,15 @@ class Audio : public Singleton<Audio> {
     int channel = -1;  ///< The device's, once it sounds.
   };
 
-  static auto VoicesOf(const AudioSource& source) {
-    return Get().voices_ |
-           std::views::filter([&source](const Voice& v) { return !v.stopped && v.source.get() == &source; });
+  /// Whether the voice still sounds for the source, if perhaps paused.
+  static bool IsLiveVoiceOf(const Voice& voice, const AudioSource& source) {
+    return !voice.stopped && voice.source.get() == &source;
+  }
+  template <class Visit>
+  static void ForEachVoiceOf(const AudioSource& source, Visit visit) {
+    for (Voice& voice : Get().voices_) {
+      if (IsLiveVoiceOf(voice, source)) visit(voice);
+    }
   }
 
   /// False once the voice is over.
@@ -58,7 +59,6 @@ class Audio : public Singleton<Audio> {
   std::unique_ptr<AudioDevice> device_;
   std::vector<Voice> voices_;
   bool paused_ = false;
-  float volume_ = 1;
 };
 
 }  // namespace voidlark

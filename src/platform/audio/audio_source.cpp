@@ -1,5 +1,7 @@
 #include "platform/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio.h"
 
 namespace voidlark {
@@ -21,8 +23,8 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Play() {
   if (!active_and_enabled()) return;
-  for (Audio::Voice& voice : Audio::VoicesOf(*this)) {
-    if (voice.one_shot) continue;
+  for (Audio::Voice& voice : Audio::Get().voices_) {
+    if (!Audio::IsLiveVoiceOf(voice, *this) || voice.one_shot) continue;
     if (voice.paused && voice.clip == clip) return UnPause();
     voice.stopped = true;
   }
@@ -35,19 +37,21 @@ void AudioSource::PlayOneShot(AudioClip one_shot, float volume_scale) {
 }
 
 void AudioSource::Stop() {
-  for (Audio::Voice& voice : Audio::VoicesOf(*this)) voice.stopped = true;
+  Audio::ForEachVoiceOf(*this, [](Audio::Voice& voice) { voice.stopped = true; });
 }
 
 void AudioSource::Pause() {
-  for (Audio::Voice& voice : Audio::VoicesOf(*this)) voice.paused = true;
+  Audio::ForEachVoiceOf(*this, [](Audio::Voice& voice) { voice.paused = true; });
 }
 
 void AudioSource::UnPause() {
-  for (Audio::Voice& voice : Audio::VoicesOf(*this)) voice.paused = false;
+  Audio::ForEachVoiceOf(*this, [](Audio::Voice& voice) { voice.paused = false; });
 }
 
 bool AudioSource::is_playing() const {
-  return std::ranges::any_of(Audio::VoicesOf(*this), [](const Audio::Voice& voice) { return !voice.paused; });
+  return std::ranges::any_of(Audio::Get().voices_, [this](const Audio::Voice& voice) {
+    return Audio::IsLiveVoiceOf(voice, *this) && !voice.paused;
+  });
 }
 
 }  // namespace voidlark

@@ -79,6 +79,7 @@ class Reader {
   std::span<SceneObject* const> roots_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): T names a type.
 #define VOIDLARK_DECLARE_CODEC(T)                                \
   template <>                                                    \
   struct Codec<T> {                                              \
@@ -95,6 +96,7 @@ VOIDLARK_DECLARE_CODEC(Vec3);   // [x, y] or [x, y, z]
 VOIDLARK_DECLARE_CODEC(Color);  // "#rrggbb", "#rrggbbaa", [r, g, b, a] or a name in tables/colors
 VOIDLARK_DECLARE_CODEC(Value);  // kept as written
 #undef VOIDLARK_DECLARE_CODEC
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace detail {
 int ReadEnum(const Value& value, std::span<const std::string_view> names);

@@ -13,7 +13,7 @@ Entries EntriesOf(const Value& map) { return {map.AsMap().begin(), map.AsMap().e
 
 void Set(Entries& entries, const std::string& key, Value value) {
   const auto found = std::ranges::find(entries, key, &Value::Entry::key);
-  (found == entries.end() ? entries.emplace_back(key) : *found).value = std::move(value);
+  (found == entries.end() ? entries.emplace_back(Value::Entry{key}) : *found).value = std::move(value);
 }
 
 Value With(const Value& map, const std::string& key, Value value) {

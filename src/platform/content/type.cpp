@@ -22,7 +22,7 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method, size_t parameter
 FieldInfo& TypeInfo::AddField(std::string_view field, const FieldKind* kind, void* (*locate)(void*, std::ptrdiff_t),
                               std::ptrdiff_t offset) {
   if (FindField(field)) throw std::logic_error(fmt::format("{} describes '{}' twice", name, field));
-  return fields.emplace_back(std::string(field), kind, locate, offset);
+  return fields.emplace_back(FieldInfo{.name = std::string(field), .kind = kind, .locate = locate, .offset = offset});
 }
 
 void TypeInfo::AddMethod(std::string_view method, bool is_static,

@@ -107,10 +107,6 @@ DateTime DateTime::ToUtc() const {
   return DateTime(std::max<int64_t>((*this - ZoneOffset(guess)).ticks_, 0), Kind::Utc);
 }
 
-DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-  return DateTime(kUnixEpochTicks + seconds * TimeSpan::kTicksPerSecond, Kind::Utc);
-}
-
 int64_t DateTime::ToUnixSeconds() const {
   return ticks_ / TimeSpan::kTicksPerSecond - kUnixEpochTicks / TimeSpan::kTicksPerSecond;
 }

@@ -50,7 +50,7 @@ class TimeSpan {
   constexpr TimeSpan operator*(int64_t factor) const { return TimeSpan(ticks_ * factor); }
   constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
   constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-  auto operator<=>(const TimeSpan&) const = default;
+  auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): not a pointer
 
  private:
   static constexpr TimeSpan Rounded(double ticks) {
@@ -104,7 +104,6 @@ class DateTime {
   DateTime ToLocal() const;
   DateTime ToUtc() const;
 
-  static DateTime FromUnixSeconds(int64_t seconds);
   int64_t ToUnixSeconds() const;
 
   /// Ticks and kind in one number. A local time is packed as its UTC instant.

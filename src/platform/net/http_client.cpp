@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <utility>
@@ -23,7 +24,7 @@ HeaderList HeadersOf(const HttpRequest& request) {
     if (line.find_first_of("\r\n") != std::string::npos) throw HttpError("a header may not span lines");
     list.reset(curl_slist_append(list.release(), line.c_str()));
   };
-  for (const auto& [name, value] : request.headers) add(name + ": " + value);
+  for (const auto& [name, value] : request.headers) add(fmt::format("{}: {}", name, value));
   if (!request.json.empty()) add("Content-Type: application/json; charset=utf-8");
   return list;
 }

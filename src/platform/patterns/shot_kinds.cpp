@@ -166,8 +166,8 @@ Routine SpiralPattern::Fire() {
   const int arms = std::max(spiralWayNum, 1), ways = std::max(wayNum, 1);
   for (int volley = 0, left = bulletNum; left > 0; ++volley) {
     for (int i = 0; i < arms * ways && left > 0; ++i, --left) {
-      PatternFlight flight =
-          Flight(shiftAngle * volley + 360.f * (i / ways) / arms + InFan(i % ways, ways, betweenAngle));
+      const int arm = i / ways;
+      PatternFlight flight = Flight(shiftAngle * volley + 360.f * arm / arms + InFan(i % ways, ways, betweenAngle));
       Stray(flight, randomAngle, randomSpeed);
       Shape(flight, volley);
       Emit(flight);

@@ -38,7 +38,7 @@ class Footprint {
   static constexpr float kCellsPerUnit = 4;
 
   static int Cell(float coordinate) {
-    const float cell = coordinate * kCellsPerUnit + kSide / 2;
+    const float cell = coordinate * kCellsPerUnit + kSide * 0.5f;
     const float above_zero = cell > 0 ? cell : 0;  // Also for what is no number.
     return static_cast<int>(above_zero < kSide - 1 ? above_zero : kSide - 1);
   }

@@ -17,6 +17,7 @@ std::vector<Collider*> Near(const Rect& area, LayerMask layers) {
   }
   std::ranges::sort(entries, {}, &Physics::Entry::serial);
   std::vector<Collider*> colliders;
+  colliders.reserve(entries.size());
   for (const Physics::Entry* entry : entries) colliders.push_back(entry->collider);
   return colliders;
 }

@@ -3,6 +3,8 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/render/window.h"
 
 namespace voidlark {
@@ -14,7 +16,7 @@ const SDL_BlendMode kPremultipliedBlend =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); }
 
 SDL_Rect ToWholePixels(Rect box) {
   const int left = RoundToInt(box.min.x), top = RoundToInt(box.min.y);

@@ -6,7 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/render/bitmap.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for a font
 
 namespace voidlark {
 

@@ -1,5 +1,6 @@
 #include "platform/scene/background.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -32,12 +33,12 @@ Background::~Background() {
 bool Background::stopping() { return is_stopping; }
 
 void Background::Post(Job job) {
-  Get().tasks_.push_back(std::make_unique<Task>(std::async(std::launch::async, std::move(job))));
+  Get().tasks_.push_back(std::make_unique<Task>(Task{std::async(std::launch::async, std::move(job))}));
 }
 
 void Background::Later(Ref<Entity> owner, std::function<void()> reply) {
   Job job = [owner, reply = std::move(reply)] { return owner ? reply : nullptr; };
-  Get().tasks_.push_back(std::make_unique<Task>(std::async(std::launch::deferred, std::move(job))));
+  Get().tasks_.push_back(std::make_unique<Task>(Task{std::async(std::launch::deferred, std::move(job))}));
 }
 
 void Background::Deliver() {

@@ -77,19 +77,6 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
   return {};
 }
 
-int SceneObject::sibling_index() const {
-  if (!parent_) return 0;
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-  if (!parent_) return;
-  const auto from = parent_->children_.begin() + sibling_index();
-  const auto to = parent_->children_.begin() + std::clamp(index, 0, parent_->child_count() - 1);
-  from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-}
-
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }

@@ -60,8 +60,6 @@ class SceneObject final : public Entity {
   const std::vector<std::unique_ptr<SceneObject>>& child_list() const { return children_; }
   /// The descendant at a path of names such as "Panel/Title", active or not.
   Ref<SceneObject> FindChild(std::string_view path) const;
-  int sibling_index() const;
-  void SetSiblingIndex(int index);
   bool IsWithin(const SceneObject& ancestor) const;
 
   // Pose. Positions keep their z when set from a Vec2.

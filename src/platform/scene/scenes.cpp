@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "platform/content/builder.h"
 #include "platform/content/content.h"
 #include "platform/scene/pool.h"
@@ -53,7 +55,7 @@ void Scenes::SwitchIfDue() {
 
 void Scenes::Activate(const std::shared_ptr<SceneLoad>& load) {
   // Read first: a scene with a mistake in its text leaves the current one standing.
-  const Value objects = load->immediate_ ? Content::Get().ExpandScene(load->name_) : load->source_.result();
+  Value objects = load->immediate_ ? Content::Get().ExpandScene(load->name_) : load->source_.result();
   const bool is_first = !std::exchange(launched_, true);
   TearDown();
   std::erase(loads_, load);
@@ -63,10 +65,13 @@ void Scenes::Activate(const std::shared_ptr<SceneLoad>& load) {
   current_ = load;
   active_name_ = load->name_;
   Log::Info("Entering {}", active_name_);
-  Time::clock_.scene_loaded = Time::clock_.scaled;
 
   World& world = World::Get();
   world.Refresh(Builder::Get().BuildScene(objects));
+  objects = {};
+  // The old scene and the text of the new one were freed on several threads, whose free blocks the allocator keeps
+  // apart: without this, each trip between the menu and a level would keep a little more.
+  malloc_trim(0);
   Guarded(nullptr, "announcing a scene", [&] { loaded_(active_name_); });
   world.StartPending();
   if (is_first) world.SendFocus(true);

@@ -18,7 +18,6 @@ class Time {
   static float now() { return static_cast<float>(clock_.in_fixed_step ? clock_.fixed : clock_.scaled); }
   /// Real time since launch.
   static float unscaled_now() { return static_cast<float>(clock_.unscaled); }
-  static float since_scene_load() { return static_cast<float>(clock_.scaled - clock_.scene_loaded); }
   static int64_t frame() { return clock_.frame; }
 
   static float scale() { return clock_.scale; }
@@ -36,10 +35,9 @@ class Time {
 
  private:
   friend class World;
-  friend class Scenes;
 
   struct Clock {
-    double scaled, unscaled, fixed, scene_loaded;
+    double scaled, unscaled, fixed;
     float scale, delta, frame_delta, unscaled_delta;
     int64_t frame, step;
     bool in_fixed_step;

@@ -60,6 +60,9 @@ void SpawnChicken::OnLoaded() {
 
   std::vector<BossMove>& groups = bossExtension.moveList.BossData;
   if (groups.size() < BossEntries::kGroups) groups.resize(BossEntries::kGroups);
+  for (BossMove& group : groups) {
+    if (group.moveType == MoveType::Teleport) group.teleportMove.FillInEffects();
+  }
   if (!CopyWaypointsToBoss) return;
   for (size_t n = 0; n < waypoints.size(); ++n) {
     if (!waypoints[n].empty()) groups[n].waypoints = waypoints[n];

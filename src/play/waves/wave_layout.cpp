@@ -21,7 +21,7 @@ Ref<SceneObject> EnemyTemplate(const Value& enemy) {
 PlannedPath FitTo(const MoveEnemy& enemy, bool hunts_alone, const PlannedPath& path) {
   if (hunts_alone) return {path.front(), path.back()};
   if (!enemy.kamikaze && !enemy.kamikazePlayer) return path;
-  const PlannedPoint turn = path[path.size() - 2];
+  const PlannedPoint& turn = path[path.size() - 2];
   return {path.front(), turn, turn, path.back()};
 }
 

@@ -12,11 +12,11 @@ namespace voidlark {
 namespace {
 
 /// A character of a formation's picture is half a place wide, so that rows can be staggered.
-constexpr float kColumnWidth = 0.36f;
+constexpr float kColumnWidth = 0.34f;
 constexpr float kRowHeight = 0.7f;
 constexpr float kTopRow = 3.5f;
-/// Farther out, an enemy would sway off the screen.
-constexpr float kWidestPlace = 2.2f;
+/// Farther out, an enemy would sway off the screen or out of the ship's reach.
+constexpr float kWidestPlace = 2.05f;
 /// A stream leaves in strides of this length, until it is surely past the play area's walls.
 constexpr float kExitStride = 2.5f;
 constexpr float kExitDistance = 16;

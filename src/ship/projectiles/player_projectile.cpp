@@ -30,7 +30,6 @@ Ref<SceneObject> AttachEffect(Ref<SceneObject> effect, SceneObject& bearer, floa
 void PlayerProjectileBlocker::OnTriggerEnter(Collider& other) {
   if (other.object().layer() != shots_) return;
   Pool::Return(other.object());
-  Log::Info("XXX");
 }
 
 }  // namespace voidlark

@@ -58,10 +58,10 @@ void PlayerStageIndicator::tryShip_StartColoring(int stage) {
   cicleIndicator->SetEnabled(stage >= 0);
   bodyGlow->SetEnabled(stage >= 0);
   bodyGlow->order = kGlowOrder;
-  const Color color = stage >= 0 ? stageColor[stage] : Color(0, 0, 0, 0);
+  const Color color = stage >= 0 ? stageColor[stage] : Color{0, 0, 0, 0};
   cicleIndicator->color = color;
   // The top stage glows in a second colour.
-  bodyGlow->color = stage == kTopStage ? Color(color.r, color.b, color.g, 0.6f) : color;
+  bodyGlow->color = stage == kTopStage ? Color{color.r, color.b, color.g, 0.6f} : color;
 }
 
 void PlayerStageIndicator::setStageExtraObject(bool shown) {

@@ -146,6 +146,14 @@ TEST_F(BossTest, AProgrammeLoopsRamsTeleportsAndBeginsAgain) {
   const Ref<MoveEnemy> boss = SummonDesign(
       "moves: [{path: sway, speed: 4, loops: 2}, {type: FakeAttack}, {path: sway, type: Teleport, stop: 0.5}]");
   const Ref<BossMover> mover = boss->GetComponent<BossMover>();
+  // The jump's effects come in with the wave, not at the first jump in the middle of the fight.
+  int jumps = 0;
+  for (const BossMove& group : boss->bossExtension.moveList.BossData) {
+    if (group.moveType != MoveType::Teleport) continue;
+    ++jumps;
+    EXPECT_TRUE(group.teleportMove.teleportVFXOut && group.teleportMove.teleportVFXIn);
+  }
+  EXPECT_EQ(jumps, 1);
   const auto during = [&](int group, const std::function<void()>& look) {
     ASSERT_TRUE(PlayUntil([&] { return mover->waypointGroupNum == group; }, 10));
     ASSERT_TRUE(PlayUntil([&] { return look(), mover->waypointGroupNum != group; }, 10));

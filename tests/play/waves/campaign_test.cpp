@@ -84,9 +84,10 @@ TEST_F(CampaignTest, NormalShowsEverythingAndItsFirstHalfKeepsBringingNews) {
     const size_t known = seen.size();
     seen.insert("fire/" + level["fire"].AsText());
     const Value list = level["waves"];
+    // A new picture is not news: an enemy, move, hazard, gift, fire or boss is.
     for (const Value& wave : list.AsList()) {
-      if (seen.insert("waves/" + wave.AsText()).second || IsTrue(level["support"]))
-        seen.merge(Ingredients(wave, IsTrue(level["support"])));
+      if (wave.AsText().starts_with("boss_")) seen.insert("waves/" + wave.AsText());
+      seen.merge(Ingredients(wave, IsTrue(level["support"])));
     }
     if (seen.size() > known) last_news = number;
     if (number <= levels.AsList().size() / 2) {

@@ -28,12 +28,12 @@ TEST_F(WaveFormatTest, SidesMirrorThePathAndDifficultiesBuildOnEachOther) {
   const auto entry_and_place = [](const PlannedFile& file) {
     return std::pair(file.paths.at(0).front().position.x, file.paths.at(0).back().position.x);
   };
-  EXPECT_EQ(entry_and_place(Plan(wave).files.at(1)), std::pair(1.f, 0.36f));
+  EXPECT_EQ(entry_and_place(Plan(wave).files.at(1)), std::pair(1.f, 0.34f));
   EXPECT_EQ(Plan(wave, WaveDifficulty::hard).files.at(2).paths.size(), 9);
 
   const WavePlan insane = Plan(wave, WaveDifficulty::insane);
   ASSERT_EQ(insane.files.size(), 2);
-  EXPECT_EQ(entry_and_place(insane.files[0]), std::pair(-1.f, 0.36f));
+  EXPECT_EQ(entry_and_place(insane.files[0]), std::pair(-1.f, 0.34f));
 }
 
 TEST_F(WaveFormatTest, MistakesAreExplained) {
@@ -96,6 +96,28 @@ TEST_F(WavesTest, ALongFileKeepsItsRhythmAndReportsItsEndOnce) {
     EXPECT_NEAR(Time::now() - start, 1 + 0.25f * n, 0.08f) << n;
   }
   EXPECT_TRUE(LevelManager::instance->SpawnFinished());
+}
+
+TEST_F(WavesTest, ACircuitComesInOnceAndThenLapsOnTheScreen) {
+  for (const char* path : {"orbit", "eight", "racetrack"}) {
+    SCOPED_TRACE(path);
+    MakeWave(
+        fmt::format("{{fire: false, squads: {{s: {{enemy: needler, path: {}, loop: true, count: 1, at: 0}}}}}}", path))
+        ->SetActive(true);
+    ASSERT_TRUE(PlayUntil([] { return !MoveEnemy::AllEnemies.empty(); }, 2));
+    const Ref<MoveEnemy> enemy = MoveEnemy::AllEnemies[0];
+    ASSERT_TRUE(PlayUntil([&] { return enemy->Position().x > -2.5f; }, 3));
+    const Rect screen{{-2.6f, -0.5f}, {2.6f, 4.6f}};
+    int laps = 0;  // Each circuit crosses the middle rightward once a lap.
+    for (int frame = 0; frame < 600; ++frame) {
+      const float was_at = enemy->Position().x;
+      Play(1 / 30.f);
+      laps += was_at < 0 && enemy->Position().x >= 0;
+      ASSERT_TRUE(screen.Contains(enemy->Position())) << "after " << laps << " laps at " << enemy->Position().x;
+    }
+    EXPECT_GE(laps, 3);
+    DestroyImmediate(enemy->object());
+  }
 }
 
 TEST_F(WavesTest, SupportReachesAHiddenWaveAndAWaveShownAgainStartsOver) {
