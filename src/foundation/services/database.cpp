@@ -16,7 +16,7 @@ RemoteValues Defaults() {
       {Database::KeyBossShotDelayMultiplier, 100},
       {Database::KeyBossBulletSpeedMultiplier, 100},
       {Database::KeySuperTimeMultiplier, 100},
-      {Database::KeyAdvIncreaseReward, 60},
+      {Database::KeyAdvIncreaseReward, 100},
       {Database::KeyAdvBaseReward, 1500},
       {Database::KeyGameDifficultyMultiplier, 100},
       {Database::KeyAdmobMediation, false},
