@@ -26,7 +26,8 @@ TEST_F(EnergyTest, ADiamondIsTakenOnlyBelowAFullTank) {
   }
 }
 
-// Until the tank knows the server's clock a start would cost nothing, so it waits; a scene without a tank starts free.
+// Until the tank knows the server's clock a start would cost nothing, so it waits, and gives up; a scene without a
+// tank starts free.
 TEST_F(EnergyTest, NoStartGoesAheadWhileTheTankWaitsForTheClock) {
   for (const bool tank : {true, false}) {
     LoadScene(fmt::format(R"yaml(
@@ -39,7 +40,7 @@ TEST_F(EnergyTest, NoStartGoesAheadWhileTheTankWaitsForTheClock) {
 )yaml",
                           tank));
     The<energyButton>("EnergyCost")->onClick();
-    Play(0.5f);
+    Play(3);
     EXPECT_EQ(static_cast<bool>(Find("Started")), !tank);
   }
 }
@@ -73,6 +74,29 @@ TEST_F(EnergyRefillTest, TenMinutesBringAPointBackThoughTheTankWasPutAwayMeanwhi
   tank->object().SetActive(true);
   Play(0.5f);
   EXPECT_EQ(tank->actualEnergie, 19);
+}
+
+// Coming back from a fight, the start buttons show a moment before the tank has read the server's clock: a tap then
+// waits for the tank and pays.
+TEST_F(EnergyRefillTest, ATapBeforeTheTankIsReadyWaitsForItAndPays) {
+  LoadScene(R"yaml(
+- {name: Root}
+- {name: Header, children: [{name: Back}]}
+- name: Setup
+  setup: {mainMenu: /Root, header: /Header, headerBackButton: /Header/Back}
+- {name: Energy, energieManager: {refillScreen: ./Refill}, children: [{name: Refill, active: false}]}
+- {name: Started, active: false}
+- name: Start
+  from: ui/hotspot
+  with: {click: "//Started SetActive(true)"}
+  children: [{from: economy/energy_cost}]
+)yaml");
+  The<energyButton>("EnergyCost")->onClick();
+  ASSERT_FALSE(energieManager::Instance);
+  Play(2);
+  EXPECT_TRUE(Find("Started"));
+  ASSERT_TRUE(energieManager::Instance);
+  EXPECT_EQ(energieManager::Instance->actualEnergie, 19);
 }
 
 }  // namespace

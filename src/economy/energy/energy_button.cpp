@@ -20,14 +20,26 @@ void energyButton::Awake() {
 }
 
 void energyButton::onClick() {
-  if (IsInvoking(&energyButton::waited_Click)) return;
-  // A scene that was started on its own has no tank. One that is still waiting for the server's clock costs nothing
-  // yet, so it lets nothing start.
+  if (IsInvoking(&energyButton::waited_Click) || waiting_.running()) return;
+  // A scene that was started on its own has no tank and starts free. One whose tank is not ready would cost nothing.
+  if (!energieManager::Instance && FindOfType<energieManager>()) {
+    waiting_ = StartRoutine(WaitForTank());
+    return;
+  }
+  Pay();
+}
+
+Routine energyButton::WaitForTank() {
+  constexpr float kStepSeconds = 0.1f;
+  constexpr int kSteps = 20;
+  for (int step = 0; step < kSteps && !energieManager::Instance; ++step) co_await RealSeconds(kStepSeconds);
+  if (energieManager::Instance) Pay();
+}
+
+void energyButton::Pay() {
   if (const Ref<energieManager> tank = energieManager::Instance) {
     if (tank->actualEnergie < decEnergieValue) return tank->addActualEnergie();
     tank->decEnergie(decEnergieValue);
-  } else if (FindOfType<energieManager>()) {
-    return;
   }
   if (!GameStateIs(GameState::QuickBattleMenu)) FXSound::buttonClick01();
   if (!PreGameStateIs(GameState::PvPMenu)) SceneLoader::BroadcastMessage("showLoadingScreen");
