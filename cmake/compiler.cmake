@@ -7,7 +7,10 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflo
 # GCC 12 has vectorised a copy of a Vec2 within a coroutine into using it before it was loaded.
 add_compile_options(-fno-tree-slp-vectorize)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
-add_link_options(-fuse-ld=mold)
+# Each segment on a page of its own: otherwise this mold can leave the read-only-after-relocation range reaching into an
+# unmapped page before the data, when the code's size falls so, and the program then fails to start with "cannot apply
+# additional memory protection after relocation".
+add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 
 if(VOIDLARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

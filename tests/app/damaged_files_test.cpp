@@ -19,9 +19,7 @@ quit
 set Coins 4242
 ads off
 launch
-include @/steps/pvp_map.steps
-tap Pvp1v1Button
-include @/steps/pvp_match.steps
+include @/steps/duel.steps
 quit
 )";
 
@@ -32,9 +30,7 @@ launch
 expect scene Main within 15
 wait 3
 tap? CloseButton within 1
-include @/steps/pvp_map.steps
-tap Pvp1v1Button
-include @/steps/pvp_match.steps
+include @/steps/duel.steps
 wait 5
 quit
 )";

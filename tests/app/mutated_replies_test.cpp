@@ -17,11 +17,8 @@ namespace {
 /// may hide are only tried.
 constexpr const char* kVisit = R"(
 include @/steps/everything_open.steps
-set UserName "Tester"
-set Inventory_startShip1 0
+include @/steps/home.steps
 ads off
-launch
-expect scene Main within 15
 wait 3
 tap? CloseButton within 1
 tap? LeaderboardButton within 2

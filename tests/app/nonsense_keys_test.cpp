@@ -28,9 +28,7 @@ include @/steps/map.steps
 key Escape
 wait 1
 key Escape
-include @/steps/pvp_map.steps
-tap Pvp1v1Button
-include @/steps/pvp_match.steps
+include @/steps/duel.steps
 quit
 )";
 

@@ -1,5 +1,6 @@
 // A visit that logs in, watches a video and plays a PvP match, with the most detailed log: no password, token, ad
-// key or device secret reaches the log or any file that the game writes, in the clear or escaped for an address.
+// key or device secret reaches the game's log, the server's, or any file that the game writes, in the clear or
+// escaped for an address.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -16,10 +17,7 @@ namespace {
 
 constexpr const char* kVisit = R"(
 include @/steps/everything_open.steps
-set UserName "Tester"
-set Inventory_startShip1 0
-launch
-expect scene Main within 15
+include @/steps/home.steps
 wait 3
 tap CoinsButton
 tap VideoButton
@@ -28,9 +26,7 @@ wait 1
 key Escape
 expect state HomeScene within 2
 ads off
-include @/steps/pvp_map.steps
-tap Pvp1v1Button
-include @/steps/pvp_match.steps
+include @/steps/duel.steps
 fly well
 expect object Victory within 300
 fly off
@@ -73,7 +69,9 @@ TEST(Secrets, NoneReachesALogOrAFile) {
     ASSERT_GE(secret.size(), 16u) << keeper;
     secrets.insert(secret);
   }
-  std::map<std::string, std::string> written = {{"the log", logged}};
+  const std::optional<std::string> server_log = ReadFile(relay.log());
+  ASSERT_TRUE(server_log);
+  std::map<std::string, std::string> written = {{"the log", logged}, {"the server's log", *server_log}};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
     const std::string name = relative(entry.path(), data).string();
     if (entry.is_regular_file() && !kKeepers.contains(name)) written[name] = ReadFile(entry.path()).value_or("");

@@ -5,6 +5,7 @@
 #include "economy/wheels/random_gem.h"
 #include "foundation/balances.h"
 #include "online/clock/server_clock.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/prize_wheel.h"
 #include "platform/ui/text.h"
@@ -126,12 +127,16 @@ TEST_F(RewardsTest, AnOfferOfAnythingOwnedIsNotForSale) {
 TEST_F(RewardsTest, TheCoinPopupPaysOnceAndClosesByItself) {
   LoadScene("[{name: Popup, from: economy/coin_reward}]");
   const auto popup = The<Fennoway::RewardUIController>("Popup");
+  const auto rays = The<Animator>("Popup/Sunburst");
   popup->Reward(150);
   Play(3);
   popup->Reward(150);
   popup->Close();
   EXPECT_EQ(Balances::Coins(), 0);
-  Play(4.5f);
+  EXPECT_EQ(rays->state(), "Waiting");
+  Play(2);  // 2 s of shaking, 150 frames of counting and a short pause
+  EXPECT_EQ(rays->state(), "Flare");
+  Play(2.5f);
   EXPECT_EQ(Balances::Coins(), 150);
   EXPECT_EQ(popup->rewardText->text, "150");
   EXPECT_FALSE(popup->object().active_self());

@@ -1,9 +1,12 @@
 #include "foundation/cheats.h"
+#include "foundation/developer/power_test.h"
 #include "foundation/developer/sound_editor.h"
 #include "platform/input/input.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text.h"
+#include "support/arena_test.h"
 #include "support/engine_test.h"
 
 namespace voidlark {
@@ -50,6 +53,23 @@ TEST_F(DeveloperTools, TheExportHoldsEachSoundsLastVolume) {
   saveSoundVolumes::Save("coin", 0.5f);
   saveSoundVolumes::exportJson();
   EXPECT_EQ(ReadFile(data_folder.path() / "sounfFxVolume.json"), R"({"volume":[0.5,0.25],"name":["coin","warning"]})");
+}
+
+using DamageMeter = ArenaTest;
+
+TEST_F(DamageMeter, ReadsWhatTheBossLostInTheLastSecondFromItsFirstReading) {
+  const Ref<MoveEnemy> boss =
+      SendOne("{from: enemies/scarab, tag: boss, MoveEnemy: {realyBoss: true, ChickenValue: 0}}");
+  const Ref<Text> reading = SceneObject::Create("Reading")->AddComponent<Text>();
+  SceneObject::Create("Meter")->AddComponent<powerTest>()->printText = reading;
+
+  Play(1.05f);
+  EXPECT_EQ(reading->text, "Damage: 0  Actual healt: 60");
+  boss->Damage(25, false);
+  Play(1);
+  EXPECT_EQ(reading->text, "Damage: 25  Actual healt: 35");
+  Play(1);
+  EXPECT_EQ(reading->text, "Damage: 0  Actual healt: 35");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/game_state.h"
+#include "foundation/serializer/binary_serializer.h"
 #include "online/pvp/level_manager_multiplayer.h"
 #include "online/pvp/pvp_ai_player.h"
 #include "online/pvp/pvp_contorller.h"
@@ -130,6 +131,27 @@ TEST_F(PvpMatchTest, ResultsMoveTheDifficultyAndSurviveARestart) {
 
   ReplaceFile(PvpStatistics::FilePath(), ReadFile(PvpStatistics::FilePath())->substr(0, 60));
   EXPECT_EQ(Relaunch().speedDifficulty, 10);
+}
+
+TEST_F(PvpMatchTest, NonsenseInTheStoredStatisticsGivesSaneValues) {
+  PvpStatistics nonsense;
+  nonsense.lifeDropDifficulty = std::numeric_limits<int>::min();
+  nonsense.speedDifficulty = std::numeric_limits<int>::max();
+  nonsense.waves = {{"scouts", NAN, 3}, {"escort", -40, 2}, {"boss", 30, -1}, {"swarm", 25, INT_MAX}};
+  nonsense.games.assign(5000, {true, static_cast<PvpResultID>(77)});
+  BinarySerializer::Serialize(nonsense, PvpStatistics::FilePath());
+
+  PvpStatistics& read = Relaunch();
+  EXPECT_EQ(std::pair(read.lifeDropDifficulty, read.speedDifficulty),
+            std::pair(+PvpStatistics::MinDifficulty, +PvpStatistics::MaxDifficulty));
+  ASSERT_EQ(read.waves.size(), 1u);
+  EXPECT_EQ(read.games.size(), 10u);
+  PvpStatistics::WaveStatistics& swarm = read.waves[0];
+  swarm.UpdateTime(25);
+  EXPECT_EQ(std::pair(swarm.averageTime, swarm.finishCount), std::pair(25.0f, INT_MAX));
+  StartMatch();
+  Play(5);
+  EXPECT_TRUE(FindOfType<PvpAiPlayer>());
 }
 
 TEST_F(PvpMatchTest, SectionsRaiseTheHealthAndAvoidRepeats) {

@@ -1,5 +1,7 @@
 // Flies every ship and every drone on a firing range. Run it with `--gtest_filter='Fleet*'` to read the tables of
 // docs/ship.md and docs/companions.md.
+#include <numeric>
+
 #include "enemies/bosses/health_bar.h"
 #include "platform/core/random.h"
 #include "platform/scene/pool.h"
@@ -69,19 +71,18 @@ std::vector<Row> Rows() {
 
 /// Each target stands still about five units ahead of the ship: a nipper, fifteen of them, or the first boss, whose bar
 /// must show what it has taken.
-class FleetTest : public ShipTest, public testing::WithParamInterface<Row> {
+class FiringRange : public ShipTest {
  protected:
   static constexpr float kWarmUp = 1.2f, kSeconds = 4;
   /// Within a drone's shortest life, so that the longer one of a higher level does not count.
   static constexpr float kDroneSeconds = 5.9f;
 
-  FleetTest() {
+  FiringRange() {
     AddTemplate("nipper", "{from: enemies/nipper, MoveEnemy: {Heath: 100000}}");
     AddTemplate("boss", "{from: bosses/boss, MoveEnemy: {Heath: 100000}}");
   }
 
-  Firepower Measure(const Loadout& loadout) {
-    const Row& row = GetParam();
+  Firepower Measure(const Row& row, const Loadout& loadout) {
     const std::string name = NameIn("tables/ships", row.ship);
     Prefs::SetInt(ship_keys::Power(name), loadout.shipPower);
     Prefs::SetInt(ship_keys::FireLevel(name), 8);
@@ -92,13 +93,12 @@ class FleetTest : public ShipTest, public testing::WithParamInterface<Row> {
     const float x = row.drone >= 0 ? -1 : 0;
     std::vector<Vec2> formation;
     for (int i = 0; i < 15; ++i) formation.emplace_back(x + i % 5 - 2, 1 + i / 5);
-    return {.enemy = Against(loadout, {{x, 1.5f}}, "nipper"),
-            .crowd = Against(loadout, formation, "nipper"),
-            .boss = Against(loadout, {{x, 2.5f}}, "boss")};
+    return {.enemy = Against(row, loadout, {{x, 1.5f}}, "nipper"),
+            .crowd = Against(row, loadout, formation, "nipper"),
+            .boss = Against(row, loadout, {{x, 2.5f}}, "boss")};
   }
 
-  float Against(const Loadout& loadout, const std::vector<Vec2>& places, const std::string& kind) {
-    const Row& row = GetParam();
+  float Against(const Row& row, const Loadout& loadout, const std::vector<Vec2>& places, const std::string& kind) {
     Random::Seed(1);
     OpenRange(fmt::format("- {{from: ship/player, Player: {{actualShip: {}}}}}\n", row.ship));
     Frames(3);
@@ -147,6 +147,11 @@ class FleetTest : public ShipTest, public testing::WithParamInterface<Row> {
   }
 };
 
+class FleetTest : public FiringRange, public testing::WithParamInterface<Row> {
+ protected:
+  Firepower Measure(const Loadout& loadout) { return FiringRange::Measure(GetParam(), loadout); }
+};
+
 /// Every step outdoes the one before it: against one enemy, a crowd and a boss alike.
 TEST_P(FleetTest, DamageRisesWithEveryStep) {
   const Row& row = GetParam();
@@ -174,6 +179,48 @@ TEST_P(FleetTest, DamageRisesWithEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, FleetTest, testing::ValuesIn(Rows()), [](const auto& row) { return row.param.name; });
+
+/// What a price buys: at every power level and stage, a dearer ship is no weaker than any cheaper one. A ship's
+/// strength is the geometric mean of what it deals one enemy, a crowd and a boss, so that a specialist may outdo a
+/// dearer ship at one of them as long as it pays for that at the others. A diamond is worth more coins than any coin
+/// ship's price.
+class FleetPrices : public FiringRange {};
+
+TEST_F(FleetPrices, DearerShipsAreNoWeaker) {
+  const Value& table = Content::Get().Source("tables/ships");
+  std::vector<int> by_price(table.AsList().size());
+  std::iota(by_price.begin(), by_price.end(), 0);
+  std::ranges::stable_sort(by_price, {}, [&](int ship) {
+    const Value& row = table.AsList()[ship];
+    return row.Has("diamonds") ? std::pair(1, row["diamonds"].AsInt())
+                               : std::pair(0, row.Has("coins") ? row["coins"].AsInt() : 0);
+  });
+
+  const std::pair<std::string_view, Loadout> steps[] = {
+      {"power 1", {.power = 1}},
+      {"power 8", {.power = 8}},
+      {"power 16", {.power = 16}},
+      {"stage 1", {.shipPower = 20, .stage = 0}},
+      {"stage 2", {.shipPower = 20, .stage = 1}},
+      {"stage 3", {.shipPower = 20, .stage = 2}},
+  };
+  for (const auto& [step, loadout] : steps) {
+    float strongest = 0;
+    std::string strongest_name, figures;
+    for (const int ship : by_price) {
+      const Firepower fire = Measure({.ship = ship}, loadout);
+      const float strength = std::cbrt(fire.enemy * fire.crowd * fire.boss);
+      const std::string name = NameIn("tables/ships", ship);
+      figures += fmt::format(" {} {:.0f} |", name, strength);
+      EXPECT_GE(strength, strongest) << name << " is weaker than the cheaper " << strongest_name << " at " << step;
+      if (strength >= strongest) {
+        strongest = strength;
+        strongest_name = name;
+      }
+    }
+    fmt::print("{} |{}\n", step, figures);
+  }
+}
 
 }  // namespace
 

@@ -21,7 +21,12 @@ void powerTest::Start() {
 
 void powerTest::findEnemy() {
   if (const Ref<SceneObject> found = FindWithTag("boss")) boss = found->GetComponent<MoveEnemy>();
-  if (!boss) Invoke(&powerTest::findEnemy, 0.5f);
+  if (!boss) {
+    Invoke(&powerTest::findEnemy, 0.5f);
+    return;
+  }
+  // The first reading counts from the health the boss had when it was found, not from nothing.
+  oldDamage = actualDamage = boss->Heath;
 }
 
 void powerTest::printDamage() {

@@ -1,6 +1,7 @@
 #include "online/pvp/pvp_statistics.h"
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/serializer/binary_serializer.h"
 #include "platform/core/log.h"
@@ -9,8 +10,10 @@
 namespace voidlark {
 
 void PvpStatistics::WaveStatistics::UpdateTime(float time) {
-  averageTime = (time + averageTime * static_cast<float>(finishCount)) / static_cast<float>(finishCount + 1);
-  ++finishCount;
+  const auto count = static_cast<float>(finishCount);
+  averageTime = (time + averageTime * count) / (count + 1);
+  // A count read from a damaged file may already be at the top.
+  if (finishCount < std::numeric_limits<int>::max()) ++finishCount;
 }
 
 std::filesystem::path PvpStatistics::FilePath() { return DataFolder::File("PvpStatistics.dat"); }
@@ -30,8 +33,11 @@ void PvpStatistics::Initialize() {
 void PvpStatistics::Validate() {
   lifeDropDifficulty = std::clamp(lifeDropDifficulty, MinDifficulty, MaxDifficulty);
   speedDifficulty = std::clamp(speedDifficulty, MinDifficulty, MaxDifficulty);
-  std::erase_if(waves,
-                [](const WaveStatistics& wave) { return !std::isfinite(wave.averageTime) || wave.finishCount < 0; });
+  // A time below zero would have the simulated opponents clear every wave at once.
+  std::erase_if(waves, [](const WaveStatistics& wave) {
+    return !std::isfinite(wave.averageTime) || wave.averageTime < 0 || wave.finishCount < 0;
+  });
+  if (std::ssize(games) > MaxGameCount) games.erase(games.begin(), games.end() - MaxGameCount);
 }
 
 void PvpStatistics::AddGameResult(bool victory, PvpResultID resultID) {

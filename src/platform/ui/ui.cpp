@@ -34,11 +34,6 @@ Ref<ScrollView> ViewToDrag(const SceneObject& touched, Vec2 drag) {
 
 bool Ui::PointerOverUi() { return static_cast<bool>(TapTargetAt(Input::pointer())); }
 
-bool Ui::Typing() {
-  const Ref<TextInput> input = Get().keyboard_owner_;
-  return input && input->editing();
-}
-
 void Ui::Play(AudioClip clip) {
   if (!clip) return;
   if (!speaker_) {

@@ -22,8 +22,6 @@ class Ui : public Singleton<Ui> {
   static bool PointerOverUi();
   /// Whether the interface took the press that is held, or was released in this frame.
   static bool PressTaken() { return Get().press_taken_; }
-  /// Whether keys go to a text input.
-  static bool Typing();
 
   /// The player's volume for the sounds of controls and windows, 0..1.
   std::function<float()> sound_volume = [] { return 1.f; };

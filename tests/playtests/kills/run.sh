@@ -4,8 +4,9 @@
 #
 # A visit collects a daily reward, buys with coins, diamonds and gems, buys and opens boxes and wins a level: each step
 # is one commit of the profile. Each kill launches the game for one step, as the steps before it left the profile, and
-# kills it at a random moment of that step: a random frame, and a random time into it. The profile must then open and hold each step whole or not at all; played
-# on from there, the visit must end as one that was never killed, so that nothing is lost or paid twice.
+# kills it at a random moment of that step: a random frame, and a random time into it. The profile must then open and
+# hold each step whole or not at all; played on from there, the visit must end as one that was never killed, so that
+# nothing is lost or paid twice.
 # Every commit must have seen kills on both sides of it, or the run proves nothing and fails.
 set -euo pipefail
 playtest=$1
@@ -181,3 +182,5 @@ for ((k = 1; k <= last; ++k)); do
     "${names[k]}" "${before[k]}" "${latest[k]}" "${after[k]}" "${earliest[k]}" "${frames[k]}"
 done
 covered || { echo "some commit saw no kill on one of its sides; repeat with seed $seed"; exit 1; }
+# A kill that comes after the visit has ended lands nowhere; too many of those and the run fell short.
+((landings >= kills)) || { echo "only $landings of $kills kills landed in $tries launches; repeat with seed $seed"; exit 1; }
