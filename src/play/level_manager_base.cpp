@@ -1,5 +1,7 @@
 #include "play/level_manager_base.h"
 
+#include <algorithm>
+
 #include "enemies/house/random_bullet_enemy.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
@@ -61,7 +63,11 @@ void LevelManagerBase::DropOnlyOwnedShips(bool only_owned) {
 }
 
 void LevelManagerBase::ShowWaveName(const std::string& name) {
-  if (waveName) waveName->text = name;
+  if (!waveName) return;
+  // Wave names are written as keys ("ring_of_rubble"); the label reads them as words.
+  std::string words = name;
+  std::ranges::replace(words, '_', ' ');
+  waveName->text = std::move(words);
 }
 
 }  // namespace voidlark
