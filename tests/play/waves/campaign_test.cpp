@@ -42,6 +42,12 @@ TEST_F(CampaignTest, LevelsDifferAndEveryFourthEndsInItsBoss) {
   const Value bosses = Content::Get().Data("tables/bosses");
   const size_t boss_count = bosses.AsList().size();
   ASSERT_EQ(levels.AsList().size(), 4 * 2 * boss_count);
+  // Only the template waves/level reads a row, and it would pass over a mistyped key without a word.
+  for (const Value& level : levels.AsList()) {
+    EXPECT_NO_THROW(ExpectKeys(level, {"name", "waves", "fire", "drops", "health", "toughness", "speed", "growth",
+                                       "support", "hard", "insane"}));
+    for (const char* harder : {"hard", "insane"}) EXPECT_NO_THROW(ExpectKeys(level[harder], {"waves", "fire"}));
+  }
 
   for (const auto difficulty : {WaveDifficulty::normal, WaveDifficulty::hard, WaveDifficulty::insane}) {
     std::set<std::set<std::string>> lists;
