@@ -158,7 +158,11 @@ void ShipSelectorButton::Describe(Type<ShipSelectorButton>& type) {
 }
 
 void ShipSelectorButton::Click() {
-  if (StockOf(id) <= 0) return Log::Info("Start ship {} is out of stock", id);
+  if (StockOf(id) <= 0) {
+    // The tile already looks empty; the tap at least answers.
+    FXSound::disButtonSoundClick();
+    return Log::Info("Start ship {} is out of stock", id);
+  }
   isSelected = !(isSelected && ss->selectBuyedShip == id);
   ss->Mark(isSelected ? id : kOwnShip);
   FXSound::buttonClick01();

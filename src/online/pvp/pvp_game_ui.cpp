@@ -98,6 +98,9 @@ Ref<PvpUserWidget> PvpGameUI::CreateUserWidget(const std::string& name, int live
   const Ref<PvpUserWidget> widget =
       Instantiate(lives < 2 ? single : multi, {.parent = left ? leftPlayerArea : rightPlayerArea});
   widget->Initialize(name, lives, shipIndex);
+  // Every other panel of a free-for-all is on the left, with the player's, yet a rival all the same: its wave number
+  // takes the rivals' colour, so that no one takes it for a wingmate.
+  if (team == 0 && left && !widgets.empty()) widget->waveText->color = rightMultiLifeWidget->waveText->color;
   return widgets.emplace_back(widget);
 }
 
