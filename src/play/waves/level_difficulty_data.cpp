@@ -1,6 +1,7 @@
 #include "play/waves/level_difficulty_data.h"
 
 #include "enemies/formation/chicken_control.h"
+#include "enemies/hazards/extra_nehezites_manager.h"
 #include "foundation/game_state.h"
 #include "modes/boss_selector.h"
 #include "platform/patterns/pattern_shot.h"
@@ -47,10 +48,19 @@ class Tally {
 void LevelDifficultyData::PrepareCopies() const {
   // Passes without end are ever further apart from the first.
   constexpr int kMostPasses = 3;
-  Tally bosses, bullets;
+  Tally bosses, hazards, bullets;
   std::vector<Ref<SceneObject>> kinds;
   for (const Ref<ChickenControl>& wave : waves) {
     if (!wave) continue;
+    // Any of its kinds may come up at every draw.
+    for (const Ref<ExtraNehezitesManager> scheduler :
+         wave->object().GetComponentsInChildren<ExtraNehezitesManager>(Include::Inactive)) {
+      std::vector<Ref<SceneObject>> drawn;
+      for (const EventPrefab& entry : scheduler->dropItems) {
+        if (std::ranges::find(drawn, entry.prefab) == drawn.end()) drawn.push_back(entry.prefab);
+      }
+      for (const Ref<SceneObject>& hazard : drawn) hazards.Add(hazard, scheduler->maxItem);
+    }
     for (const Ref<SpawnChicken> spawner : wave->object().GetComponentsInChildren<SpawnChicken>(Include::Inactive)) {
       for (const Ref<SceneObject>& enemy : spawner->waves.enemyPrefab) {
         if (spawner->isBoss) bosses.Add(enemy, 1);
@@ -58,7 +68,9 @@ void LevelDifficultyData::PrepareCopies() const {
       }
     }
   }
-  for (const auto& [boss, count] : bosses.counts()) Pool::Prepare(boss, count);
+  for (const Tally* copies : {&bosses, &hazards}) {
+    for (const auto& [original, count] : copies->counts()) Pool::Prepare(original, count);
+  }
   for (const Ref<SceneObject>& enemy : kinds) {
     for (const Ref<PatternShot> shot : enemy->GetComponentsInChildren<PatternShot>(Include::Inactive)) {
       const Ref<PatternShotController> controller = shot->object().GetComponentInParent<PatternShotController>();
