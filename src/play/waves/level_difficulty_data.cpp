@@ -1,5 +1,6 @@
 #include "play/waves/level_difficulty_data.h"
 
+#include "enemies/bosses/health_bar.h"
 #include "enemies/formation/chicken_control.h"
 #include "enemies/hazards/extra_nehezites_manager.h"
 #include "foundation/game_state.h"
@@ -68,7 +69,12 @@ void LevelDifficultyData::PrepareCopies() const {
       }
     }
   }
-  for (const Tally* copies : {&bosses, &hazards}) {
+  Tally bars;
+  for (const auto& [boss, count] : bosses.counts()) {
+    // Twins share one.
+    if (const Ref<BossBarMaker> maker = boss->GetComponent<BossBarMaker>()) bars.Add(maker->bar, 1);
+  }
+  for (const Tally* copies : {&bosses, &bars, &hazards}) {
     for (const auto& [original, count] : copies->counts()) Pool::Prepare(original, count);
   }
   for (const Ref<SceneObject>& enemy : kinds) {
