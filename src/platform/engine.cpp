@@ -71,7 +71,7 @@ void Engine::Frame(float real_seconds) {
   s.world.BeginFrame(real_seconds + static_cast<float>(std::exchange(seconds_away_, 0)));
   if (Input::focus_changed()) s.world.SendFocus(Input::focused());
   s.background.Deliver();
-  s.scenes.SwitchIfDue();
+  if (s.scenes.SwitchIfDue()) Guarded(nullptr, "a new scene's interface", [&] { s.ui.Rehearse(); });
   Guarded(nullptr, "a tap", [&] { s.ui.HandleInput(); });
   while (s.world.BeginFixedStep()) {
     s.physics.Step();

@@ -90,6 +90,7 @@ void LevelManager::InternalStart() {
   } else if (const Ref<LevelDifficultyData> list = CurrentDifficultyData(); list && gameManager) {
     gameManager->SetMaxWave(static_cast<int>(list->waves.size()));
     gameManager->SetWave(0);
+    list->PrepareCopies();
   }
   if (!GameStateIs(GameState::TutorialScene)) startFirstTurn();
 }

@@ -2,6 +2,7 @@
 
 #include "enemies/move_enemy.h"
 #include "foundation/game_state.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -101,7 +102,8 @@ void TwinHealthBarDestroy::Update() {
 
 void BossBarMaker::Awake() {
   // A scene that needs the top of the screen for something else gives the bar another place.
-  if (!FindWithTag(kBarTag)) Instantiate(bar, {.parent = Find("BossBarPlace")});
+  // A copy made ahead if the level has prepared one.
+  if (!FindWithTag(kBarTag)) Pool::Spawn(bar, {.parent = Find("BossBarPlace")});
 }
 
 }  // namespace voidlark

@@ -5,6 +5,7 @@
 #include "enemies/move_enemy.h"
 #include "enemies/ship_hit.h"
 #include "platform/core/random.h"
+#include "platform/scene/pool.h"
 
 namespace voidlark {
 namespace {
@@ -71,7 +72,8 @@ bool ExtraNehezitesManager::NumberRandomizator() {
 
 void ExtraNehezitesManager::CreateItem(const EventPrefab& entry) {
   const Vec3 start(entry.startPosition, 0);
-  const Ref<SceneObject> hazard = Instantiate(entry.prefab, {.position = start, .rotation = 0});
+  // A copy made ahead if the level has prepared one: a hazard is big enough to stall the frame that copies it.
+  const Ref<SceneObject> hazard = Pool::Spawn(entry.prefab, {.position = start, .rotation = 0});
   hazard->SetActive(false);
   latest_ = hazard;
   StartRoutine(Show(hazard));

@@ -3,7 +3,6 @@
 #include "foundation/audio/fx_sound.h"
 #include "foundation/utilities.h"
 #include "platform/audio/audio_source.h"
-#include "platform/net/crypto.h"
 
 namespace voidlark {
 
@@ -27,7 +26,9 @@ void SfxPlayer::Initialize() {
 
 void SfxPlayer::Initialize(SceneObject& parent) {
   if (holder) return;
-  holder = SceneObject::Create(fmt::format("SfxPlayerGroup ({0} {1})", hierarchyName, NewGuid()), parent);
+  // A number tells the groups apart: this runs at a sound's first play, where a random identity cost more than it.
+  static int groups = 0;
+  holder = SceneObject::Create(fmt::format("SfxPlayerGroup ({0} {1})", hierarchyName, ++groups), parent);
   sources.clear();
   currentSourceIndex = 0;
   for (int i = 0; i < sourceCount; ++i) {

@@ -29,12 +29,6 @@ void CircleCollider::Describe(Type<CircleCollider>& type) {
   type.Field("radius", &CircleCollider::radius);
 }
 
-void CircleCollider::Place(const Pose& pose, Shape& shape) const {
-  shape.count = 1;
-  shape.points[0] = pose.Apply(offset);
-  shape.radius = radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
-}
-
 void BoxCollider::Describe(Type<BoxCollider>& type) {
   type.Extends<Collider>();
   type.Field("size", &BoxCollider::size);

@@ -50,7 +50,15 @@ class CircleCollider final : public Collider {
   float radius = 0.5f;
 
  private:
-  void Place(const Pose& pose, Shape& shape) const override;
+  friend class Physics;
+
+  void Place(const Pose& pose, Shape& shape) const override { PlaceCircle(pose, shape); }
+  /// Without the virtual call, for the thousands of shots that are circles.
+  void PlaceCircle(const Pose& pose, Shape& shape) const {
+    shape.count = 1;
+    shape.points[0] = pose.Apply(offset);
+    shape.radius = radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
+  }
 };
 
 class BoxCollider final : public Collider {

@@ -50,7 +50,8 @@ void Physics::ReadLayerMatrix() {
 
 void Physics::Add(Collider& collider) {
   collider.slot_ = static_cast<int>(entries_.size());
-  entries_.push_back({&collider, next_serial_++});
+  const auto* circle = typeid(collider) == typeid(CircleCollider) ? static_cast<CircleCollider*>(&collider) : nullptr;
+  entries_.push_back({&collider, &collider.object(), circle, next_serial_++});
 }
 
 void Physics::Remove(Collider& collider) {
@@ -91,16 +92,20 @@ Physics::LayerMatrix Physics::PlaceShapes() {
     // Pooled objects lie all over the heap: ask for the memory of those that come next.
     if (i + 8 < entries_.size()) {
       __builtin_prefetch(&entries_[i + 8].collider->offset);
-      __builtin_prefetch(entries_[i + 8].collider);
-      __builtin_prefetch(&entries_[i + 4].collider->object().local_pose());
+      __builtin_prefetch(&entries_[i + 8].object->local_pose());
+      if (!entries_[i + 8].circle) __builtin_prefetch(entries_[i + 8].collider);
     }
     Entry& entry = entries_[i];
-    const SceneObject& object = entry.collider->object();
+    const SceneObject& object = *entry.object;
     if (object.layer().index != entry.layer) {
       DropProxy(entry);
       entry.layer = object.layer().index;
     }
-    entry.collider->Place(object.pose(), entry.shape);
+    if (entry.circle) {
+      entry.circle->PlaceCircle(object.pose(), entry.shape);
+    } else {
+      entry.collider->Place(object.pose(), entry.shape);
+    }
     entry.collider->first_contact_ = -1;
     ++counts[entry.layer];
   }
@@ -136,7 +141,7 @@ void Physics::Search(Entry& entry, uint32_t layers) {
       Entry& other = entries_[static_cast<Collider*>(tree.GetUserData(proxy))->slot_];
       // Within one layer each pair comes up twice.
       if (layer == entry.layer && other.serial <= entry.serial) return;
-      if (!entry.shape.Overlaps(other.shape) || &entry.collider->object() == &other.collider->object()) return;
+      if (!entry.shape.Overlaps(other.shape) || entry.object == other.object) return;
       contacts_.Found({entry.collider, entry.serial}, {other.collider, other.serial});
     };
     Visitor<decltype(test)> visitor{test};

@@ -15,6 +15,8 @@ class b2DynamicTree;
 
 namespace voidlark {
 
+class CircleCollider;
+class SceneObject;
 class Registry;
 
 void RegisterPhysics(Registry& registry);
@@ -33,6 +35,9 @@ class Physics : public Singleton<Physics> {
   /// An enabled collider, as of the last step.
   struct Entry {
     Collider* collider;
+    /// The collider's object, and the collider again if it is a circle: read here, they spare a visit to its memory.
+    const SceneObject* object;
+    const CircleCollider* circle;
     uint64_t serial;
     int layer = 0;
     int proxy = -1;  ///< Its leaf in its layer's tree, if it has one.

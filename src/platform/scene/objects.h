@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -59,15 +61,24 @@ void VisitActive(bool (*matches)(Component&), const std::function<bool(Component
 
 }  // namespace detail
 
-/// A `dynamic_cast` that remembers which classes are no T, since most searches pass over several.
+/// A `dynamic_cast` that remembers, for each class, whether it is a T and where in it the T lies: the cast compares
+/// the names of classes, and searches and `GetComponent` make it thousands of times a frame.
 template <class T>
 T* ComponentCast(Component& component) {
-  static std::array<bool, 1024> is_not{};
-  bool& known_not = is_not[detail::TypeIndexOf(component)];
-  if (known_not) return nullptr;
-  T* found = dynamic_cast<T*>(&component);
-  known_not = !found;
-  return found;
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX, kNoT = PTRDIFF_MIN;
+  static std::array<std::ptrdiff_t, 1024> offsets = [] {
+    std::array<std::ptrdiff_t, 1024> all;
+    all.fill(kUnknown);
+    return all;
+  }();
+  // A class's index is that of the most derived class, so the T is always as far from the component's start.
+  std::ptrdiff_t& offset = offsets[detail::TypeIndexOf(component)];
+  char* const start = reinterpret_cast<char*>(&component);
+  if (offset == kUnknown) {
+    T* const found = dynamic_cast<T*>(&component);
+    offset = found ? reinterpret_cast<char*>(found) - start : kNoT;
+  }
+  return offset == kNoT ? nullptr : reinterpret_cast<T*>(start + offset);
 }
 
 /// Copies the component's object and returns the copy's matching component.

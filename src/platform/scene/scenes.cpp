@@ -39,7 +39,7 @@ void Scenes::Unload(const std::shared_ptr<SceneLoad>& load) {
   if (load == Get().current_) Get().unload_due_ = true;
 }
 
-void Scenes::SwitchIfDue() {
+bool Scenes::SwitchIfDue() {
   if (std::exchange(unload_due_, false)) TearDown();
   std::erase_if(loads_, [](const auto& load) { return load->cancelled_; });
 
@@ -47,10 +47,11 @@ void Scenes::SwitchIfDue() {
     return load->immediate_ || (load->allow_activation && load->source_.done());
   };
   const auto newest = std::find_if(loads_.rbegin(), loads_.rend(), is_due);
-  if (newest == loads_.rend()) return;
+  if (newest == loads_.rend()) return false;
   const std::shared_ptr<SceneLoad> load = *newest;
   for (const auto& older : std::span(loads_.begin(), newest.base())) older->Cancel();
   Guarded(nullptr, "loading a scene", [&] { Activate(load); });
+  return true;
 }
 
 void Scenes::Activate(const std::shared_ptr<SceneLoad>& load) {

@@ -60,8 +60,8 @@ class Scenes : public Singleton<Scenes> {
   /// Raised with the scene's name after its objects have woken and before they start.
   static Event<const std::string&>& loaded() { return Get().loaded_; }
 
-  /// Carries out the switch that is due, if any. The engine calls this between frames.
-  void SwitchIfDue();
+  /// Carries out the switch that is due, if any, and tells whether it did. The engine calls this between frames.
+  bool SwitchIfDue();
   /// Destroys the scene and the kept objects.
   void Close();
 

@@ -49,6 +49,11 @@ void Ui::GiveKeyboard(Ref<TextInput> input) {
   if (previous && previous != input) previous->EndEditing();
 }
 
+void Ui::Rehearse() {
+  std::vector<UiElement> elements;
+  CollectElements(Purpose::Pointing, elements);
+}
+
 void Ui::HandleInput() {
   const Vec2 point = PointerToCanvas(Input::pointer());
   if (!Input::touching()) press_taken_ = false;

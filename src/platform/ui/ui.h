@@ -32,6 +32,9 @@ class Ui : public Singleton<Ui> {
 
   /// Once a frame, after `Input` and before the game's own code.
   void HandleInput();
+  /// Walks a newly loaded scene's interface once, as a tap does, so that the first tap in play does not come upon all
+  /// of its classes at once.
+  void Rehearse();
   /// Over the world, with a painter in canvas pixels from the bottom left.
   void Draw(Painter& painter);
 

@@ -26,6 +26,9 @@ class LevelDifficultyData : public Component {
 
   const std::vector<Ref<ChickenControl>>& Waves() const { return waves; }
   void Initialize(std::vector<Ref<ChickenControl>> new_waves) { waves = std::move(new_waves); }
+  /// Copies ahead, while the level loads, what would stall a frame in play: each boss, its bar and each hazard, which
+  /// are big, and the bullets of one attack of each kind of enemy that fires patterns, which leave all at once.
+  void PrepareCopies() const;
   /// Shows that wave and hides the others.
   void ActivateWave(int waveIndex);
   void DeactivateWaves() { ActivateWave(-1); }

@@ -11,6 +11,18 @@ void CasterPattern::SetCurrentLevel(int level) {
   BuildCasters();
 }
 
+int CasterPattern::MostCasters() {
+  // Each layout counts its muzzles in its own way, so each level is laid out in turn.
+  const int level = currentLevel;
+  size_t most = 0;
+  for (int each = 1; each <= LevelCount(); ++each) {
+    SetCurrentLevel(each);
+    most = std::max(most, casters.size());
+  }
+  SetCurrentLevel(level);
+  return static_cast<int>(most);
+}
+
 void CasterPatternSimple::Level::Describe(Type<Level>& type) {
   type.Field("casterVectors", &Level::casterVectors);
   type.Field("pairs", &Level::pairs);

@@ -32,6 +32,8 @@ class CasterPattern : public Component {
   /// The muzzles as they were last read.
   const std::vector<Caster>& LastCasters() const { return casters; }
   int CurrentLevel() const { return currentLevel; }
+  /// The muzzles of the fullest level.
+  int MostCasters();
   /// Takes the nearest level that the layout has.
   void SetCurrentLevel(int level);
   /// A period of firing begins.

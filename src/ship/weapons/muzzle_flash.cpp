@@ -12,9 +12,20 @@ void MuzzleFlash::Describe(Type<MuzzleFlash>& type) {
 
 void MuzzleFlash::Awake() { GetComponent<Weapon>()->OnWeaponFire.Subscribe(this, &MuzzleFlash::Light); }
 
+void MuzzleFlash::Start() {
+  if (const Ref<CasterPattern> pattern = GetComponent<Weapon>()->Pattern()) AddLights(pattern->MostCasters());
+}
+
+void MuzzleFlash::AddLights(size_t count) {
+  while (lights_.size() < count) {
+    lights_.push_back(Instantiate(flash, {.parent = object()}));
+    lights_.back()->SetActive(false);
+  }
+}
+
 void MuzzleFlash::Light(Weapon& weapon) {
   const std::vector<Caster>& muzzles = weapon.Pattern()->LastCasters();
-  while (lights_.size() < muzzles.size()) lights_.push_back(Instantiate(flash, {.parent = object()}));
+  AddLights(muzzles.size());
   for (size_t i = 0; i < lights_.size(); ++i) {
     lights_[i]->SetActive(i < muzzles.size());
     if (i >= muzzles.size()) continue;

@@ -19,8 +19,11 @@ class MuzzleFlash : public Component {
 
  private:
   void Awake() override;
+  /// Makes the lights of the fullest volley while the level loads, rather than in the frame of the first.
+  void Start() override;
   void LateUpdate() override;
   void Light(Weapon& weapon);
+  void AddLights(size_t count);
 
   std::vector<Ref<SceneObject>> lights_;
   float seconds_left_ = 0;

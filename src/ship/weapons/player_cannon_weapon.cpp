@@ -21,6 +21,8 @@ void PlayerCannonWeapon::Describe(Type<PlayerCannonWeapon>& type) {
   type.Field("levels", &PlayerCannonWeapon::levels);
 }
 
+Ref<SceneObject> PlayerCannonWeapon::ShotTemplate() const { return bulletPrefab->object(); }
+
 Ref<Projectile> PlayerCannonWeapon::Launch(const Caster& caster, Vec3 start) {
   const Level& level = EntryForLevel(levels, CurrentLevel());
   const Ref<BulletBehavior> bullet = Pool::Spawn(bulletPrefab, {.position = start});

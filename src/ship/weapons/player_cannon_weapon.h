@@ -27,6 +27,7 @@ class PlayerCannonWeapon : public ProjectileWeapon {
  private:
   void OnWeaponLevelChanged(int level) override { ApplyLevel(EntryForLevel(levels, level)); }
   Ref<Projectile> Launch(const Caster& caster, Vec3 start) override;
+  Ref<SceneObject> ShotTemplate() const override;
   bool HoldsFireOnWin() const override { return true; }
 };
 

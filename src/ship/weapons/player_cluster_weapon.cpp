@@ -26,6 +26,8 @@ void PlayerClusterWeapon::Describe(Type<PlayerClusterWeapon>& type) {
   type.Field("levels", &PlayerClusterWeapon::levels);
 }
 
+Ref<SceneObject> PlayerClusterWeapon::ShotTemplate() const { return bombPrefab->object(); }
+
 Ref<Projectile> PlayerClusterWeapon::Launch(const Caster& caster, Vec3 start) {
   const Level& level = EntryForLevel(levels, CurrentLevel());
   const Ref<ClusterBomb> bomb = Pool::Spawn(bombPrefab, {.position = start});

@@ -33,6 +33,7 @@ class PlayerClusterWeapon : public ProjectileWeapon {
  private:
   void OnWeaponLevelChanged(int level) override { ApplyLevel(EntryForLevel(levels, level)); }
   Ref<Projectile> Launch(const Caster& caster, Vec3 start) override;
+  Ref<SceneObject> ShotTemplate() const override;
 };
 
 }  // namespace voidlark

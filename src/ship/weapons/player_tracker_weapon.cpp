@@ -29,6 +29,8 @@ bool PlayerTrackerWeapon::Aim() {
   return static_cast<bool>(target_);
 }
 
+Ref<SceneObject> PlayerTrackerWeapon::ShotTemplate() const { return bulletPrefab->object(); }
+
 Ref<Projectile> PlayerTrackerWeapon::Launch(const Caster&, Vec3 start) {
   const Ref<TargetBullet> bullet = Pool::Spawn(bulletPrefab, {.position = start});
   bullet->Initialize(bulletSpeed, turnAngle, target_);

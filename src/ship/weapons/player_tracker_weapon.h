@@ -28,6 +28,7 @@ class PlayerTrackerWeapon : public ProjectileWeapon {
   void OnWeaponLevelChanged(int level) override { ApplyLevel(EntryForLevel(levels, level)); }
   bool Aim() override;
   Ref<Projectile> Launch(const Caster& caster, Vec3 start) override;
+  Ref<SceneObject> ShotTemplate() const override;
 
   Ref<SceneObject> target_;
 };

@@ -1,5 +1,6 @@
 #include "ship/weapons/reloading_weapon.h"
 
+#include "platform/scene/pool.h"
 #include "play/game_manager_behavior.h"
 #include "ship/weapons/caster_pattern.h"
 
@@ -37,6 +38,8 @@ void ProjectileWeapon::Describe(Type<ProjectileWeapon>& type) {
   type.Extends<ReloadingWeapon>();
   type.Field("bulletAlignment", &ProjectileWeapon::bulletAlignment);
 }
+
+void ProjectileWeapon::OnInitialized() { Pool::Prepare(ShotTemplate(), Pattern()->MostCasters()); }
 
 void ProjectileWeapon::Shoot() {
   for (const Caster& caster : Pattern()->Casters()) {

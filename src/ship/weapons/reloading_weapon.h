@@ -47,8 +47,12 @@ class ProjectileWeapon : public ReloadingWeapon {
  protected:
   /// Fires the projectile of one muzzle, whose place in the world is `start`.
   virtual Ref<Projectile> Launch(const Caster& caster, Vec3 start) = 0;
+  /// What `Launch` copies.
+  virtual Ref<SceneObject> ShotTemplate() const = 0;
 
  private:
+  /// The first volleys would stall the frames they leave in: copies for the fullest are made while the level loads.
+  void OnInitialized() override;
   void Shoot() override;
 };
 

@@ -164,6 +164,31 @@ TEST_F(Life, ThePoolReusesListedTemplatesAndSurvivesMisuse) {
   EXPECT_FALSE(enemy);
 }
 
+TEST_F(Life, CopiesPreparedAheadSleepUntilSpawnedAndOnlyListedOnesComeBack) {
+  AddTemplate("shot", "{pooled: true, Probe: {count: 1}}");
+  AddTemplate("enemy", "Probe: {count: 1}");
+  for (const std::string id : {"shot", "enemy"}) {
+    const bool listed = id == "shot";
+    const auto original = LoadTemplate(id);
+    Probe::Take();
+    Pool::Prepare(original, 2);
+    Pool::Prepare(original, 1);
+    EXPECT_EQ(Probe::Take(), "");
+    // Prepared copies have the fields that the template had; those made later, what it has now.
+    original->GetComponent<Probe>()->count = 2;
+    const auto first = Pool::Spawn(original, {.position = Vec3(4, 0, 0)});
+    EXPECT_EQ(Probe::Take(), fmt::format("{0}(Clone).Awake {0}(Clone).OnEnable", id));
+    EXPECT_EQ(first->position().x, 4);
+    EXPECT_EQ(first->GetComponent<Probe>()->count, 1);
+    Pool::Return(first);
+    EXPECT_EQ(Pool::Spawn(original) == first, listed);
+    if (listed) {
+      EXPECT_EQ(Pool::Spawn(original)->GetComponent<Probe>()->count, 1);
+    }
+    EXPECT_EQ(Pool::Spawn(original)->GetComponent<Probe>()->count, 2);
+  }
+}
+
 TEST_F(Life, AChildCanBeReturnedToThePoolWhileItsParentGoesAway) {
   AddTemplate("shot", "{pooled: true, Probe: {}}");
   const auto parent = NewProbe("Parent");
