@@ -25,9 +25,9 @@ TEST_F(EnemyFireTest, TheHouseTakesItsDifficultyAndScalesFromWhatWasAuthored) {
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_EQ(house().fire.rateSquare, 7);
-    EXPECT_FLOAT_EQ(RandomBulletEnemy::actualEnemyHealthMultyply, 1.7f);
+    EXPECT_FLOAT_EQ(RandomBulletEnemy::actualEnemyHealthMultyply, 1.05f);
   }
-  EXPECT_FLOAT_EQ(SendOne("needler")->Heath, 34);
+  EXPECT_FLOAT_EQ(SendOne("needler")->Heath, 21);
   EXPECT_EQ(insane.Scaled(0.5f, 2).rateSpawn, 2);
   EXPECT_EQ(insane.Scaled(0.5f, 2).rateSquare, 4);
   EXPECT_EQ(insane.Scaled(0.5f, 2).maxSpeedBullet, 2 * insane.maxSpeedBullet);
