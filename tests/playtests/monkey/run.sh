@@ -23,7 +23,7 @@ status=0 total=0 started=$SECONDS
 for seed in $(seq "$first" "$last"); do
   if "$playtest" --seed "$seed" "$work/monkey.play" >"$work/out"; then
     echo "seed $seed: $(played) s played"
-    ((total += $(played)))
+    total=$((total + $(played)))
   else
     cat "$work/out"
     echo "seed $seed FAILED; repeat it with: $0 $playtest $profile $minutes $seed"
