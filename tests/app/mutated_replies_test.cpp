@@ -13,8 +13,8 @@
 namespace voidlark {
 namespace {
 
-/// Logs in, sends the name, reads the boards and the time, and plays a match that it uploads. Taps that a broken reply
-/// may hide are only tried.
+/// Logs in, sends the name, reads the boards and the time, and plays a match, with the opponents chosen as `{}` says.
+/// Taps that a broken reply may hide are only tried.
 constexpr const char* kVisit = R"(
 include @/steps/everything_open.steps
 include @/steps/home.steps
@@ -27,6 +27,7 @@ key Escape
 wait 1
 tap? PvpButton within 2
 expect scene Map_Pvp within 10
+{}
 tap? Pvp1v1Button within 2
 tap? StartButton within 2
 fly well
@@ -36,6 +37,10 @@ tap? ContinueButton within 2
 wait 5
 quit
 )";
+
+/// A simulated rival, whom a pilot flying well outlives, so that the match is uploaded; or, by the developer window,
+/// the runs that visits before uploaded, which the game must ask for and read.
+constexpr const char* kOpponents[] = {"", "tap? OpponentDropdown within 2\ntap? \"Player\" within 1"};
 
 constexpr const char* kProfileKept = "expect key LevelCompleted 20\n";
 
@@ -96,41 +101,46 @@ HttpReply Mutate(HttpReply reply, std::mt19937& random, std::string& how) {
   return reply;
 }
 
+/// Half the visits race a simulated rival and half recorded runs.
 void MutateReplies(int visits) {
   const TemporaryFolder folder;
-  const auto script = WriteScript(folder.path() / "visit.play", kVisit);
   const auto kept = WriteScript(folder.path() / "kept.play", kProfileKept);
   RelayServer relay(folder.path() / "server");
-  const auto play = [&](int number, const std::vector<playtest::Line>& lines) {
+  int number = 0;
+  const auto play = [&](const std::vector<playtest::Line>& lines) {
     const std::filesystem::path data = folder.path() / fmt::format("visit{}", number);
-    return PlayQuietly({.data_dir = data, .server = relay.url()}, lines);
+    return PlayQuietly({.data_dir = data, .server = relay.url(), .developer = true}, lines);
   };
 
-  std::vector<std::string> asked;
-  relay.SetHook([&](const HttpRequest& request, HttpReply&) { asked.push_back(request.verb + " " + request.url); });
-  ASSERT_TRUE(play(0, script).passed);
-  const int requests = static_cast<int>(asked.size());
-  ASSERT_GT(requests, 5);
-  fmt::print("{} visits, each with one of these replies mutated: {}\n", visits, fmt::join(asked, ", "));
+  for (const char* opponents : kOpponents) {
+    const auto script = WriteScript(folder.path() / "visit.play", fmt::format(kVisit, opponents));
+    std::vector<std::string> asked;
+    relay.SetHook([&](const HttpRequest& request, HttpReply&) { asked.push_back(request.verb + " " + request.url); });
+    ++number;
+    ASSERT_TRUE(play(script).passed);
+    const int requests = static_cast<int>(asked.size());
+    ASSERT_GT(requests, 5);
+    fmt::print("{} visits, each with one of these replies mutated: {}\n", visits / 2, fmt::join(asked, ", "));
 
-  for (int number = 1; number <= visits; ++number) {
-    // The reply to request number `target` of the visit.
-    int count = 0;
-    const int target = (number - 1) % requests;
-    std::mt19937 random(number);
-    std::string mutated;
-    relay.SetHook([&](const HttpRequest& request, HttpReply& reply) {
-      if (count++ != target) return;
-      std::string how;
-      reply = Mutate(std::move(reply), random, how);
-      mutated = fmt::format("{} {}: {}", request.verb, request.url, how);
-    });
-    const Played played = play(number, script);
-    relay.SetHook(nullptr);
-    const std::string repeat = fmt::format("visit {} of {} requests, with the reply to {}", number, requests, mutated);
-    EXPECT_TRUE(played.passed) << repeat << "\n" << played.output;
-    const Played opened = play(number, kept);
-    EXPECT_TRUE(opened.passed) << repeat << "\n" << opened.output;
+    for (int target = 0; target < visits / 2; ++target) {
+      // The reply to request number `target` of the visit, counted round.
+      int count = 0;
+      std::mt19937 random(++number);
+      std::string mutated;
+      relay.SetHook([&](const HttpRequest& request, HttpReply& reply) {
+        if (count++ != target % requests) return;
+        std::string how;
+        reply = Mutate(std::move(reply), random, how);
+        mutated = fmt::format("{} {}: {}", request.verb, request.url, how);
+      });
+      const Played played = play(script);
+      relay.SetHook(nullptr);
+      const std::string repeat =
+          fmt::format("visit {} of {} requests, with the reply to {}", number, requests, mutated);
+      EXPECT_TRUE(played.passed) << repeat << "\n" << played.output;
+      const Played opened = play(kept);
+      EXPECT_TRUE(opened.passed) << repeat << "\n" << opened.output;
+    }
   }
 }
 

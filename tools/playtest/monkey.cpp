@@ -1,5 +1,7 @@
 #include "playtest/monkey.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 #include "platform/input/input.h"
@@ -80,7 +82,7 @@ class Monkey {
 
 void RunMonkey(Device& device, float seconds) {
   Monkey monkey(device);
-  const double end = Time::precise_unscaled_now() + seconds;
+  const double start = Time::precise_unscaled_now(), end = start + seconds;
   double changed_at = Time::precise_unscaled_now();
   std::string screen = ScreenSignature();
   while (Time::precise_unscaled_now() < end) {
@@ -93,6 +95,8 @@ void RunMonkey(Device& device, float seconds) {
       throw std::runtime_error("no input has changed the screen for a minute");
     }
   }
+  // So that a long run can add up the time it really played.
+  fmt::print("the monkey played {:.2f} s\n", Time::precise_unscaled_now() - start);
 }
 
 }  // namespace voidlark::playtest

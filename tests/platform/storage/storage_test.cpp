@@ -133,5 +133,13 @@ TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
   EXPECT_NO_THROW(DataFolder{folder_});
 }
 
+TEST_F(StorageTest, ADataFolderThatCannotBeMadeIsNamed) {
+  ReplaceFile(folder_ / "file", "");
+  for (const std::filesystem::path& place : {folder_ / "file", folder_ / "file" / "voidlark"}) {
+    EXPECT_THAT([&] { DataFolder unusable(place); },
+                testing::ThrowsMessage<std::system_error>(HasSubstr("cannot use the data folder " + place.string())));
+  }
+}
+
 }  // namespace
 }  // namespace voidlark

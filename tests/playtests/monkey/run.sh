@@ -16,13 +16,19 @@ trap 'rm -rf "$work"' EXIT
   done
 } >"$work/monkey.play"
 
-status=0
+# The seconds that the monkey says it played, added up.
+played() { awk '/^the monkey played/ { sum += $4 } END { printf "%.0f", sum }' "$work/out"; }
+
+status=0 total=0 started=$SECONDS
 for seed in $(seq "$first" "$last"); do
-  if "$playtest" --seed "$seed" "$work/monkey.play"; then
-    echo "seed $seed: $minutes minutes played"
+  if "$playtest" --seed "$seed" "$work/monkey.play" >"$work/out"; then
+    echo "seed $seed: $(played) s played"
+    total=$((total + $(played)))
   else
+    cat "$work/out"
     echo "seed $seed FAILED; repeat it with: $0 $playtest $profile $minutes $seed"
     status=1
   fi
 done
+echo "$total s of play on the $profile profile, over seeds $first to $last, in $((SECONDS - started)) s"
 exit $status
