@@ -120,6 +120,17 @@ TEST_F(StageTest, TurretsStillFindTargetsAfterTheShipHasBlinked) {
   EXPECT_TRUE(PlayUntil([] { return !FindAllOfType<StageBomb>().empty(); }, 3));
 }
 
+// The continue offer gives the ship its plain guns back while it is away; the stage it flew must mount its own again.
+TEST_F(StageTest, AStageMountsItsGunsAgainWhenTheShipComesBack) {
+  Board(kSwift, 1, 20);
+  Skin::ActiveSkin->OnSustain();
+  ship().HidePlayer();
+  ship().OnSaveLife();
+  Play(0.6f);
+  EXPECT_TRUE(Find("Wings2"));
+  EXPECT_EQ(Guns(), 2);
+}
+
 TEST_F(StageTest, OrbitersComeWithTheStageAndNotAfterIt) {
   shipData& falcon = Board(kFalcon, 0, 20);
   falcon.DeactivateStage();

@@ -116,7 +116,9 @@ void shipData::ActivateStage(int stage, float seconds) {
 
   StageTimeLeft = seconds;
   const bool in_play = Player::instance && Player::instance->object().active_self();
-  if (!IsStageActive() && in_play && !GameStateIs(GameState::TutorialScene)) StageRoutine = StartRoutine(RunStage());
+  // A routine that died while the ship was away leaves its handle set, and the guns it mounted may be gone since.
+  if (!StageRoutine.running() && in_play && !GameStateIs(GameState::TutorialScene))
+    StageRoutine = StartRoutine(RunStage());
 }
 
 Routine shipData::RunStage() {
