@@ -10,9 +10,32 @@ namespace {
 
 using EnergyTest = EngineTest;
 
+/// A tank with its refill screen.
+std::string Tank(bool active) {
+  return fmt::format(
+      "- {{name: Energy, active: {}, energieManager: {{refillScreen: ./Refill}}, children: [{{name: Refill, active: "
+      "false}}]}}\n",
+      active);
+}
+/// A start button that costs energy; its tap shows "Started".
+constexpr const char* kStart = R"yaml(
+- {name: Started, active: false}
+- name: Start
+  from: ui/hotspot
+  with: {click: "//Started SetActive(true)"}
+  children: [{from: economy/energy_cost}]
+)yaml";
+/// The menu's header and `setup`, which reads the server's clock.
+constexpr const char* kMenu = R"yaml(
+- {name: Root}
+- {name: Header, children: [{name: Back}]}
+- name: Setup
+  setup: {mainMenu: /Root, header: /Header, headerBackButton: /Header/Back}
+)yaml";
+
 // A full tank takes no diamond and no top-up; below full, one diamond buys the whole refill, however far past full.
 TEST_F(EnergyTest, ADiamondIsTakenOnlyBelowAFullTank) {
-  LoadScene("[{name: Energy, energieManager: {refillScreen: ./Refill}, children: [{name: Refill, active: false}]}]");
+  LoadScene(Tank(true));
   const auto tank = The<energieManager>("Energy");
   const struct {
     int energy, diamonds, energy_after, diamonds_after;
@@ -30,15 +53,7 @@ TEST_F(EnergyTest, ADiamondIsTakenOnlyBelowAFullTank) {
 // tank starts free.
 TEST_F(EnergyTest, NoStartGoesAheadWhileTheTankWaitsForTheClock) {
   for (const bool tank : {true, false}) {
-    LoadScene(fmt::format(R"yaml(
-- {{name: Energy, active: {}, energieManager: {{refillScreen: ./Refill}}, children: [{{name: Refill, active: false}}]}}
-- {{name: Started, active: false}}
-- name: Start
-  from: ui/hotspot
-  with: {{click: "//Started SetActive(true)"}}
-  children: [{{from: economy/energy_cost}}]
-)yaml",
-                          tank));
+    LoadScene(Tank(tank) + kStart);
     The<energyButton>("EnergyCost")->onClick();
     Play(3);
     EXPECT_EQ(static_cast<bool>(Find("Started")), !tank);
@@ -50,13 +65,7 @@ class EnergyRefillTest : public OnlineTest {
   void SetUp() override {
     Prefs::SetString("UserName", "Tester");
     Connect();
-    LoadScene(R"(
-- {name: Root}
-- {name: Header, children: [{name: Back}]}
-- name: Setup
-  setup: {mainMenu: /Root, header: /Header, headerBackButton: /Header/Back}
-- {name: Energy, energieManager: {refillScreen: ./Refill}, children: [{name: Refill, active: false}]}
-)");
+    LoadScene(kMenu + Tank(true));
     Play(2);
   }
 };
@@ -79,18 +88,7 @@ TEST_F(EnergyRefillTest, TenMinutesBringAPointBackThoughTheTankWasPutAwayMeanwhi
 // Coming back from a fight, the start buttons show a moment before the tank has read the server's clock: a tap then
 // waits for the tank and pays.
 TEST_F(EnergyRefillTest, ATapBeforeTheTankIsReadyWaitsForItAndPays) {
-  LoadScene(R"yaml(
-- {name: Root}
-- {name: Header, children: [{name: Back}]}
-- name: Setup
-  setup: {mainMenu: /Root, header: /Header, headerBackButton: /Header/Back}
-- {name: Energy, energieManager: {refillScreen: ./Refill}, children: [{name: Refill, active: false}]}
-- {name: Started, active: false}
-- name: Start
-  from: ui/hotspot
-  with: {click: "//Started SetActive(true)"}
-  children: [{from: economy/energy_cost}]
-)yaml");
+  LoadScene(kMenu + Tank(true) + kStart);
   The<energyButton>("EnergyCost")->onClick();
   ASSERT_FALSE(energieManager::Instance);
   Play(2);
