@@ -66,13 +66,6 @@ const MethodInfo& FindMethod(const Value& where, const CallText& text, const Typ
                          fmt::join(known, ", ")));
 }
 
-Component* FirstActive(const TypeInfo& type) {
-  Component* found = nullptr;
-  detail::VisitActive([](Component&) { return true; },
-                      [&](Component& c) { return &c.type() == &type && (found = &c); });
-  return found;
-}
-
 }  // namespace
 
 Calls Calls::FromContent(const Value& value, const Reader& reader) {
@@ -124,7 +117,7 @@ void Calls::RemapRefs(const CopyMap& map) {
 
 void Calls::Run(std::span<const Argument> event_values) const {
   for (const Call& call : calls_) {
-    Component* target = call.any_of ? FirstActive(*call.any_of) : call.target.get();
+    Component* target = call.any_of ? detail::FirstActive(call.any_of->index) : call.target.get();
     if (!target && !call.method->is_static) continue;
     Guarded(target, call.method->name.c_str(), [&] {
       if (!call.passes_event_values) return call.method->call(target, call.arguments);

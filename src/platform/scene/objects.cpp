@@ -95,8 +95,10 @@ size_t detail::ComponentIndexOf(const Component& component) {
 
 Component& detail::ComponentAt(SceneObject& object, size_t index) { return *object.components().at(index); }
 
-void detail::VisitActive(bool (*matches)(Component&), const std::function<bool(Component&)>& visit) {
+void detail::VisitActive(bool (*matches)(size_t, Component&), const std::function<bool(Component&)>& visit) {
   World::Get().VisitActive(matches, visit);
 }
+
+Component* detail::FirstActive(size_t type_index) { return World::Get().FirstActive(type_index); }
 
 }  // namespace voidlark

@@ -56,8 +56,37 @@ size_t TypeIndexOf(const Component& component);
 size_t ComponentIndexOf(const Component& component);
 Component& ComponentAt(SceneObject& object, size_t index);
 
-/// Visits the components on active objects whose class `matches`, until `visit` returns true.
-void VisitActive(bool (*matches)(Component&), const std::function<bool(Component&)>& visit);
+/// Visits the components on active objects whose class `matches`, until `visit` returns true. `matches` gets the
+/// index of a class and one of its components, which it need not read.
+void VisitActive(bool (*matches)(size_t type_index, Component& sample), const std::function<bool(Component&)>& visit);
+/// The first component of exactly that class on an active object, enabled or not, if any.
+Component* FirstActive(size_t type_index);
+
+inline constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN;
+
+/// Where in a component of the class with that index a T lies, or `kNoT`. The first time for each class, `sample`, one
+/// of its components, is cast to find out; a class's index is that of the most derived class, so the T is always as
+/// far from the component's start.
+template <class T>
+std::ptrdiff_t OffsetOf(size_t type_index, Component& sample) {
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
+  static std::array<std::ptrdiff_t, 1024> offsets = [] {
+    std::array<std::ptrdiff_t, 1024> all;
+    all.fill(kUnknown);
+    return all;
+  }();
+  std::ptrdiff_t& offset = offsets[type_index];
+  if (offset == kUnknown) {
+    T* const found = dynamic_cast<T*>(&sample);
+    offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&sample) : kNoT;
+  }
+  return offset;
+}
+
+template <class T>
+bool IsClassOf(size_t type_index, Component& sample) {
+  return OffsetOf<T>(type_index, sample) != kNoT;
+}
 
 }  // namespace detail
 
@@ -65,20 +94,8 @@ void VisitActive(bool (*matches)(Component&), const std::function<bool(Component
 /// the names of classes, and searches and `GetComponent` make it thousands of times a frame.
 template <class T>
 T* ComponentCast(Component& component) {
-  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX, kNoT = PTRDIFF_MIN;
-  static std::array<std::ptrdiff_t, 1024> offsets = [] {
-    std::array<std::ptrdiff_t, 1024> all;
-    all.fill(kUnknown);
-    return all;
-  }();
-  // A class's index is that of the most derived class, so the T is always as far from the component's start.
-  std::ptrdiff_t& offset = offsets[detail::TypeIndexOf(component)];
-  char* const start = reinterpret_cast<char*>(&component);
-  if (offset == kUnknown) {
-    T* const found = dynamic_cast<T*>(&component);
-    offset = found ? reinterpret_cast<char*>(found) - start : kNoT;
-  }
-  return offset == kNoT ? nullptr : reinterpret_cast<T*>(start + offset);
+  const std::ptrdiff_t offset = detail::OffsetOf<T>(detail::TypeIndexOf(component), component);
+  return offset == detail::kNoT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
 }
 
 /// Copies the component's object and returns the copy's matching component.
@@ -93,16 +110,14 @@ Ref<T> Instantiate(Ref<T> original, const Placement& placement = {}) {
 template <class T>
 Ref<T> FindOfType() {
   T* found = nullptr;
-  detail::VisitActive([](Component& c) { return ComponentCast<T>(c) != nullptr; },
-                      [&](Component& c) { return (found = ComponentCast<T>(c)) != nullptr; });
+  detail::VisitActive(detail::IsClassOf<T>, [&](Component& c) { return (found = ComponentCast<T>(c)) != nullptr; });
   return found;
 }
 
 template <class T>
 std::vector<Ref<T>> FindAllOfType() {
   std::vector<Ref<T>> all;
-  detail::VisitActive([](Component& c) { return ComponentCast<T>(c) != nullptr; },
-                      [&](Component& c) { return all.emplace_back(ComponentCast<T>(c)), false; });
+  detail::VisitActive(detail::IsClassOf<T>, [&](Component& c) { return all.emplace_back(ComponentCast<T>(c)), false; });
   return all;
 }
 

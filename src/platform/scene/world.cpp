@@ -302,9 +302,11 @@ void World::Bury(Component& component) {
   component.Expire();
 }
 
-void World::VisitActive(bool (*matches)(Component&), const std::function<bool(Component&)>& visit) {
-  for (const ClassState& state : classes_) {
-    if (!state.active.first() || !matches(*state.active.first())) continue;
+void World::VisitActive(bool (*matches)(size_t, Component&), const std::function<bool(Component&)>& visit) {
+  // By the class's index, so that a search need not visit a component of every class to learn what it is.
+  for (size_t index = 0; index < classes_.size(); ++index) {
+    const ClassState& state = classes_[index];
+    if (!state.active.first() || !matches(index, *state.active.first())) continue;
     for (Component& component : state.active) {
       if (visit(component)) return;
     }

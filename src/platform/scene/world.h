@@ -59,7 +59,10 @@ class World : public Singleton<World> {
   /// Null for a name or tag that nothing has ever borne.
   const SceneObject::Label* FindName(std::string_view text) const { return Lookup(names_, text); }
   const SceneObject::Label* FindTag(std::string_view text) const { return Lookup(tags_, text); }
-  void VisitActive(bool (*matches)(Component&), const std::function<bool(Component&)>& visit);
+  void VisitActive(bool (*matches)(size_t, Component&), const std::function<bool(Component&)>& visit);
+  Component* FirstActive(size_t type_index) const {
+    return type_index < classes_.size() ? classes_[type_index].active.first() : nullptr;
+  }
 
   void SkipPhase(Component& component, int phase);
   static void StopRoutines(Component& component, bool tasks_too);
