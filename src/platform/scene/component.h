@@ -38,6 +38,8 @@ class Component : public Entity {
 
   SceneObject& object() const { return *object_; }
   const TypeInfo& type() const { return *type_; }
+  /// That of `type()`, kept here so that a cast need not read the class's description.
+  uint32_t type_index() const { return type_index_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -135,6 +137,7 @@ class Component : public Entity {
   bool started_ = false;
   bool running_ = false;
   std::array<int, kPhaseCount> phase_slot_{-1, -1, -1, -1};
+  uint32_t type_index_ = 0;
   Chain<Component>::Link type_link_;
   std::vector<DelayedCall> calls_;
   std::vector<RoutineState*> routines_;

@@ -86,8 +86,6 @@ std::vector<Ref<SceneObject>> AllObjects() {
 
 SceneObject& detail::ObjectOf(const Component& component) { return component.object(); }
 
-size_t detail::TypeIndexOf(const Component& component) { return component.type().index; }
-
 size_t detail::ComponentIndexOf(const Component& component) {
   const auto& all = component.object().components();
   return std::ranges::find(all, &component, &std::unique_ptr<Component>::get) - all.begin();
@@ -95,7 +93,8 @@ size_t detail::ComponentIndexOf(const Component& component) {
 
 Component& detail::ComponentAt(SceneObject& object, size_t index) { return *object.components().at(index); }
 
-void detail::VisitActive(bool (*matches)(size_t, Component&), const std::function<bool(Component&)>& visit) {
+void detail::VisitActive(bool (*matches)(size_t, const Chain<Component>&),
+                         const std::function<bool(Component&)>& visit) {
   World::Get().VisitActive(matches, visit);
 }
 

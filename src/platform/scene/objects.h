@@ -52,23 +52,28 @@ std::vector<Ref<SceneObject>> AllObjects();
 namespace detail {
 
 SceneObject& ObjectOf(const Component& component);
-size_t TypeIndexOf(const Component& component);
+/// Read where the component's class is known, which is wherever a cast is made.
+template <class C>
+size_t TypeIndexOf(const C& component) {
+  return component.type_index();
+}
 size_t ComponentIndexOf(const Component& component);
 Component& ComponentAt(SceneObject& object, size_t index);
 
 /// Visits the components on active objects whose class `matches`, until `visit` returns true. `matches` gets the
-/// index of a class and one of its components, which it need not read.
-void VisitActive(bool (*matches)(size_t type_index, Component& sample), const std::function<bool(Component&)>& visit);
+/// index of a class and its components, which it need not read.
+void VisitActive(bool (*matches)(size_t type_index, const Chain<Component>& members),
+                 const std::function<bool(Component&)>& visit);
 /// The first component of exactly that class on an active object, enabled or not, if any.
 Component* FirstActive(size_t type_index);
 
 inline constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN;
 
-/// Where in a component of the class with that index a T lies, or `kNoT`. The first time for each class, `sample`, one
-/// of its components, is cast to find out; a class's index is that of the most derived class, so the T is always as
-/// far from the component's start.
-template <class T>
-std::ptrdiff_t OffsetOf(size_t type_index, Component& sample) {
+/// Where in a component of the class with that index a T lies, or `kNoT`. The first time for each class, one of its
+/// components, from `sample()`, is cast to find out; a class's index is that of the most derived class, so the T is
+/// always as far from the component's start.
+template <class T, class Sample>
+std::ptrdiff_t OffsetOf(size_t type_index, Sample sample) {
   static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
   static std::array<std::ptrdiff_t, 1024> offsets = [] {
     std::array<std::ptrdiff_t, 1024> all;
@@ -77,15 +82,16 @@ std::ptrdiff_t OffsetOf(size_t type_index, Component& sample) {
   }();
   std::ptrdiff_t& offset = offsets[type_index];
   if (offset == kUnknown) {
-    T* const found = dynamic_cast<T*>(&sample);
-    offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&sample) : kNoT;
+    Component& some = sample();
+    T* const found = dynamic_cast<T*>(&some);
+    offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&some) : kNoT;
   }
   return offset;
 }
 
 template <class T>
-bool IsClassOf(size_t type_index, Component& sample) {
-  return OffsetOf<T>(type_index, sample) != kNoT;
+bool IsClassOf(size_t type_index, const Chain<Component>& members) {
+  return OffsetOf<T>(type_index, [&]() -> Component& { return *members.first(); }) != kNoT;
 }
 
 }  // namespace detail
@@ -94,7 +100,8 @@ bool IsClassOf(size_t type_index, Component& sample) {
 /// the names of classes, and searches and `GetComponent` make it thousands of times a frame.
 template <class T>
 T* ComponentCast(Component& component) {
-  const std::ptrdiff_t offset = detail::OffsetOf<T>(detail::TypeIndexOf(component), component);
+  const std::ptrdiff_t offset =
+      detail::OffsetOf<T>(detail::TypeIndexOf(component), [&]() -> Component& { return component; });
   return offset == detail::kNoT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
 }
 

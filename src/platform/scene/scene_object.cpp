@@ -138,6 +138,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
   Component& component = *components_.emplace_back(type.create());
   component.object_ = this;
   component.type_ = &type;
+  component.type_index_ = static_cast<uint32_t>(type.index);
   return component;
 }
 

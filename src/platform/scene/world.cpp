@@ -302,11 +302,12 @@ void World::Bury(Component& component) {
   component.Expire();
 }
 
-void World::VisitActive(bool (*matches)(size_t, Component&), const std::function<bool(Component&)>& visit) {
+void World::VisitActive(bool (*matches)(size_t, const Chain<Component>&),
+                        const std::function<bool(Component&)>& visit) {
   // By the class's index, so that a search need not visit a component of every class to learn what it is.
   for (size_t index = 0; index < classes_.size(); ++index) {
     const ClassState& state = classes_[index];
-    if (!state.active.first() || !matches(index, *state.active.first())) continue;
+    if (state.active.empty() || !matches(index, state.active)) continue;
     for (Component& component : state.active) {
       if (visit(component)) return;
     }

@@ -59,7 +59,7 @@ class World : public Singleton<World> {
   /// Null for a name or tag that nothing has ever borne.
   const SceneObject::Label* FindName(std::string_view text) const { return Lookup(names_, text); }
   const SceneObject::Label* FindTag(std::string_view text) const { return Lookup(tags_, text); }
-  void VisitActive(bool (*matches)(size_t, Component&), const std::function<bool(Component&)>& visit);
+  void VisitActive(bool (*matches)(size_t, const Chain<Component>&), const std::function<bool(Component&)>& visit);
   Component* FirstActive(size_t type_index) const {
     return type_index < classes_.size() ? classes_[type_index].active.first() : nullptr;
   }
