@@ -23,6 +23,10 @@ class Footprint {
   };
 
   void Clear() { rows_ = {}; }
+  /// Marks whatever the other has marked.
+  void Add(const Footprint& other) {
+    for (int row = 0; row < kSide; ++row) rows_[row] |= other.rows_[row];
+  }
   void Mark(const Cells& cells) {
     for (int row = cells.first_row; row <= cells.last_row; ++row) rows_[row] |= cells.columns;
   }

@@ -77,10 +77,19 @@ void Physics::Step() {
   for (Entry& entry : entries_) {
     if (searched >> entry.layer & 1) UpdateProxy(entry);
   }
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (!searches[layer]) continue;
+    reaches_[layer].Clear();
+    ForEachLayer(searches[layer], [&](int other) { reaches_[layer].Add(footprints_[other]); });
+  }
   for (Entry& entry : entries_) {
+    const uint32_t layers = searches[entry.layer];
+    if (!layers) continue;
+    // Most shots are in empty space, and learn so from one look at everything that they might meet.
     const Footprint::Cells cells(entry.shape.Bounds());
+    if (!reaches_[entry.layer].Meets(cells)) continue;
     uint32_t near = 0;
-    ForEachLayer(searches[entry.layer], [&](int layer) { near |= uint32_t{footprints_[layer].Meets(cells)} << layer; });
+    ForEachLayer(layers, [&](int layer) { near |= uint32_t{footprints_[layer].Meets(cells)} << layer; });
     if (near) Search(entry, near);
   }
   contacts_.Dispatch();

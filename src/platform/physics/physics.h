@@ -63,6 +63,8 @@ class Physics : public Singleton<Physics> {
   LayerMatrix touches_{};
   std::unique_ptr<b2DynamicTree[]> trees_;
   std::array<Footprint, kLayerCount> footprints_;
+  /// For each layer, the footprints of all the layers that it searches.
+  std::array<Footprint, kLayerCount> reaches_;
   std::vector<Entry> entries_;
   Contacts contacts_;
   uint64_t next_serial_ = 0;

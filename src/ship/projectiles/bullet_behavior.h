@@ -6,22 +6,31 @@ namespace voidlark {
 
 /// The main player bullet: it flies straight from its start toward its aim point. Whoever fires it sets the five
 /// values of `Initialize` before the next physics step; its template's flags decide what a hit does.
-class BulletBehavior : public PlayerProjectile {
+class alignas(64) BulletBehavior : public PlayerProjectile {
+  // What every physics step reads comes first, and shares one cache line with the public fields that follow: copies
+  // begin on a line of their own.
+  bool launched_ = false;
+  float d_Time = 0;
+  Vec2 direction{};
+
  public:
   static void Describe(Type<BulletBehavior>& type);
 
-  Vec3 startPosition{}, targetPosition{};
-  float damage = 0, bossDamage = 0;
+  Vec3 targetPosition{};
   float speed = 5;
   /// Each step multiplies the speed by 1 + this times the seconds flown.
   float acceleration = 0;
-
   /// Keeps `rotatedObject` pointing at the aim point.
   bool enableDirection = false;
-  Ref<SceneObject> rotatedObject;
   /// Another component moves it: a pattern emitter, or a `Boomerang`.
   bool isEmitedStart = false;
   bool isBoomerang = false;
+  /// Leaves `laserBurn` on what it hits: above the ship, or with `movedLaser` in the enemy's middle.
+  bool is_Laser = false;
+
+  Vec3 startPosition{};
+  float damage = 0, bossDamage = 0;
+  Ref<SceneObject> rotatedObject;
   /// Grows to `targetSize` in flight.
   bool canChangeSize = false;
   float growthInSeconds = 0;
@@ -33,8 +42,7 @@ class BulletBehavior : public PlayerProjectile {
   /// Destroys enemy shots. Its object must be on a layer that touches them.
   bool enemy_bullet_hit = false;
   Ref<SceneObject> bulletHitExplosion;
-  /// Leaves `laserBurn` on what it hits: above the ship, or with `movedLaser` in the enemy's middle.
-  bool is_Laser = false;
+  /// See `is_Laser`.
   bool movedLaser = false;
   Ref<SceneObject> laserBurn;
   /// Its first hit releases `bombBullet`.
@@ -60,10 +68,7 @@ class BulletBehavior : public PlayerProjectile {
   void FinishBoss(MoveEnemy& boss);
   void DieTimer() { dieTimer = false; }
 
-  bool launched_ = false;
   bool bomb_released_ = false;
-  Vec2 direction{};
-  float d_Time = 0;
   /// It has shown a boss's death within the last second.
   bool dieTimer = false;
 };
