@@ -217,8 +217,8 @@ void World::SkipPhase(Component& component, int phase) {
 }
 
 World::ClassState& World::StateOf(const Component& component) {
-  while (classes_.size() <= component.type().index) classes_.emplace_back();
-  return classes_[component.type().index];
+  while (classes_.size() <= component.type_index()) classes_.emplace_back();
+  return classes_[component.type_index()];
 }
 
 void World::StopRoutines(Component& component, bool tasks_too) {
