@@ -63,7 +63,7 @@ class Physics : public Singleton<Physics> {
   LayerMatrix touches_{};
   std::unique_ptr<b2DynamicTree[]> trees_;
   std::array<Footprint, kLayerCount> footprints_;
-  /// For each layer, the footprints of all the layers that it searches.
+  /// For each layer that searches others, the footprints of all of them, as of this step.
   std::array<Footprint, kLayerCount> reaches_;
   std::vector<Entry> entries_;
   Contacts contacts_;

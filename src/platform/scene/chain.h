@@ -35,6 +35,7 @@ class Chain {
     head_.previous = head_.previous->next = &link;
   }
 
+  /// Without reading any member.
   bool empty() const { return head_.next == &head_; }
   /// Null when empty.
   T* first() const { return head_.next->owner; }

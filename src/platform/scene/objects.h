@@ -52,8 +52,8 @@ std::vector<Ref<SceneObject>> AllObjects();
 namespace detail {
 
 SceneObject& ObjectOf(const Component& component);
-/// Read where the component's class is known, which is wherever a cast is made.
-template <class C>
+/// Named with the class cast to, so that the component's class need be complete only where a cast is made.
+template <class T, class C>
 size_t TypeIndexOf(const C& component) {
   return component.type_index();
 }
@@ -67,21 +67,26 @@ void VisitActive(bool (*matches)(size_t type_index, const Chain<Component>& memb
 /// The first component of exactly that class on an active object, enabled or not, if any.
 Component* FirstActive(size_t type_index);
 
-inline constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN;
+inline constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN, kUnknownOffset = PTRDIFF_MAX;
+
+/// For each class, by its index: where in it a T lies, `kNoT`, or `kUnknownOffset` until a cast has looked.
+template <class T>
+std::array<std::ptrdiff_t, 1024>& OffsetsOfT() {
+  static std::array<std::ptrdiff_t, 1024> offsets = [] {
+    std::array<std::ptrdiff_t, 1024> all;
+    all.fill(kUnknownOffset);
+    return all;
+  }();
+  return offsets;
+}
 
 /// Where in a component of the class with that index a T lies, or `kNoT`. The first time for each class, one of its
 /// components, from `sample()`, is cast to find out; a class's index is that of the most derived class, so the T is
 /// always as far from the component's start.
 template <class T, class Sample>
 std::ptrdiff_t OffsetOf(size_t type_index, Sample sample) {
-  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
-  static std::array<std::ptrdiff_t, 1024> offsets = [] {
-    std::array<std::ptrdiff_t, 1024> all;
-    all.fill(kUnknown);
-    return all;
-  }();
-  std::ptrdiff_t& offset = offsets[type_index];
-  if (offset == kUnknown) {
+  std::ptrdiff_t& offset = OffsetsOfT<T>()[type_index];
+  if (offset == kUnknownOffset) {
     Component& some = sample();
     T* const found = dynamic_cast<T*>(&some);
     offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&some) : kNoT;
@@ -101,7 +106,7 @@ bool IsClassOf(size_t type_index, const Chain<Component>& members) {
 template <class T>
 T* ComponentCast(Component& component) {
   const std::ptrdiff_t offset =
-      detail::OffsetOf<T>(detail::TypeIndexOf(component), [&]() -> Component& { return component; });
+      detail::OffsetOf<T>(detail::TypeIndexOf<T>(component), [&]() -> Component& { return component; });
   return offset == detail::kNoT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
 }
 

@@ -60,6 +60,7 @@ class World : public Singleton<World> {
   const SceneObject::Label* FindName(std::string_view text) const { return Lookup(names_, text); }
   const SceneObject::Label* FindTag(std::string_view text) const { return Lookup(tags_, text); }
   void VisitActive(bool (*matches)(size_t, const Chain<Component>&), const std::function<bool(Component&)>& visit);
+  /// The first component of exactly the class with that index on an active object, if any.
   Component* FirstActive(size_t type_index) const {
     return type_index < classes_.size() ? classes_[type_index].active.first() : nullptr;
   }

@@ -7,8 +7,8 @@ namespace voidlark {
 /// The main player bullet: it flies straight from its start toward its aim point. Whoever fires it sets the five
 /// values of `Initialize` before the next physics step; its template's flags decide what a hit does.
 class alignas(64) BulletBehavior : public PlayerProjectile {
-  // What every physics step reads comes first, and shares one cache line with the public fields that follow: copies
-  // begin on a line of their own.
+  // What every physics step reads comes first, with the public fields that follow: 40 bytes from where the base
+  // classes end (216 bytes in), which with copies beginning on a line of their own is the whole of their fourth line.
   bool launched_ = false;
   float d_Time = 0;
   Vec2 direction{};
