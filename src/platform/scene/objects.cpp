@@ -1,5 +1,7 @@
 #include "platform/scene/objects.h"
 
+#include <mutex>
+
 #include "platform/content/builder.h"
 #include "platform/scene/world.h"
 
@@ -99,5 +101,40 @@ void detail::VisitActive(bool (*matches)(size_t, const Chain<Component>&),
 }
 
 Component* detail::FirstActive(size_t type_index) { return World::Get().FirstActive(type_index); }
+
+namespace {
+
+/// Rows of cast offsets, handed out from blocks that are filled as soon as they are made. A table for each class in the
+/// program's data would be copied the first time it is written, which can be in the middle of a fight, and stall it.
+class CastRows {
+ public:
+  detail::CastOffsets& Take() {
+    const std::lock_guard lock(mutex_);
+    if (blocks_.empty() || used_ == kRowsInBlock) {
+      blocks_.push_back(std::make_unique_for_overwrite<detail::CastOffsets[]>(kRowsInBlock));
+      for (size_t i = 0; i < kRowsInBlock; ++i) blocks_.back()[i].fill(detail::kUnknownOffset);
+      used_ = 0;
+    }
+    return blocks_.back()[used_++];
+  }
+
+ private:
+  /// The game casts to about a hundred classes. Should it ever cast to more, the next block is made at the first
+  /// extra cast, which may be during a fight.
+  static constexpr size_t kRowsInBlock = 160;
+
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<detail::CastOffsets[]>> blocks_;
+  size_t used_ = 0;
+};
+
+}  // namespace
+
+detail::CastOffsets& detail::NewCastOffsets() {
+  // The first cast comes as the game starts, so the first block is made before any fight. Never freed: a cast may come
+  // as the program ends.
+  static CastRows& rows = *new CastRows;
+  return rows.Take();
+}
 
 }  // namespace voidlark

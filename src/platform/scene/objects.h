@@ -67,16 +67,19 @@ void VisitActive(bool (*matches)(size_t type_index, const Chain<Component>& memb
 /// The first component of exactly that class on an active object, enabled or not, if any.
 Component* FirstActive(size_t type_index);
 
-inline constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN, kUnknownOffset = PTRDIFF_MAX;
+inline constexpr int32_t kNoT = INT32_MIN, kUnknownOffset = INT32_MAX;
+/// Registry::Declare refuses any class past this many.
+inline constexpr size_t kMostClasses = 1024;
+/// For each class, by its index: where in it the class cast to lies, `kNoT`, or `kUnknownOffset` until a cast has
+/// looked.
+using CastOffsets = std::array<int32_t, kMostClasses>;
 
-/// For each class, by its index: where in it a T lies, `kNoT`, or `kUnknownOffset` until a cast has looked.
+/// A row of unknown offsets, in memory that is already written.
+CastOffsets& NewCastOffsets();
+
 template <class T>
-std::array<std::ptrdiff_t, 1024>& OffsetsOfT() {
-  static std::array<std::ptrdiff_t, 1024> offsets = [] {
-    std::array<std::ptrdiff_t, 1024> all;
-    all.fill(kUnknownOffset);
-    return all;
-  }();
+CastOffsets& OffsetsOfT() {
+  static CastOffsets& offsets = NewCastOffsets();
   return offsets;
 }
 
@@ -84,12 +87,12 @@ std::array<std::ptrdiff_t, 1024>& OffsetsOfT() {
 /// components, from `sample()`, is cast to find out; a class's index is that of the most derived class, so the T is
 /// always as far from the component's start.
 template <class T, class Sample>
-std::ptrdiff_t OffsetOf(size_t type_index, Sample sample) {
-  std::ptrdiff_t& offset = OffsetsOfT<T>()[type_index];
+int32_t OffsetOf(size_t type_index, Sample sample) {
+  int32_t& offset = OffsetsOfT<T>()[type_index];
   if (offset == kUnknownOffset) {
     Component& some = sample();
     T* const found = dynamic_cast<T*>(&some);
-    offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&some) : kNoT;
+    offset = found ? static_cast<int32_t>(reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&some)) : kNoT;
   }
   return offset;
 }
@@ -105,7 +108,7 @@ bool IsClassOf(size_t type_index, const Chain<Component>& members) {
 /// the names of classes, and searches and `GetComponent` make it thousands of times a frame.
 template <class T>
 T* ComponentCast(Component& component) {
-  const std::ptrdiff_t offset =
+  const int32_t offset =
       detail::OffsetOf<T>(detail::TypeIndexOf<T>(component), [&]() -> Component& { return component; });
   return offset == detail::kNoT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
 }
