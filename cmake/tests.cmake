@@ -62,10 +62,16 @@ voidlark_monkey_test(new)
 voidlark_monkey_test(midgame)
 voidlark_monkey_test(finished)
 
-# Kills in every step of a visit; the short run still sees each commit from both sides.
+# Kills in every step of a visit; the short run still sees each commit from both sides. It launches the game for each
+# kill, until every commit has seen kills on both sides: a release build takes about two minutes, a sanitized one
+# about nine.
 set(kills ${CMAKE_SOURCE_DIR}/tests/playtests/kills/run.sh $<TARGET_FILE:voidlark-playtest>)
 add_test(NAME kills_briefly COMMAND ${kills} 9)
-set_tests_properties(kills_briefly PROPERTIES TIMEOUT 600)
+if(VOIDLARK_SANITIZE)
+  set_tests_properties(kills_briefly PROPERTIES TIMEOUT 1800)
+else()
+  set_tests_properties(kills_briefly PROPERTIES TIMEOUT 600)
+endif()
 add_test(NAME kills COMMAND ${kills} 200)
 set_tests_properties(kills PROPERTIES LABELS long TIMEOUT 3600)
 
