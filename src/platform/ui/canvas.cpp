@@ -31,6 +31,27 @@ void Collect(SceneObject& object, const UiElement& parent, Purpose purpose, std:
   for (const auto& child : object.child_list()) Collect(*child, element, purpose, elements);
 }
 
+/// Puts the elements in the order of their canvases, and in the order of the tree within one. Elements are large and
+/// come in runs of one canvas: sorting the runs and moving each element once costs a fraction of sorting elements.
+void SortByOrder(std::vector<UiElement>& elements) {
+  struct Run {
+    int order;
+    size_t first, end;
+  };
+  thread_local std::vector<Run> runs;
+  thread_local std::vector<UiElement> sorted;
+  runs.clear();
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (runs.empty() || runs.back().order != elements[i].order) runs.push_back({elements[i].order, i, i});
+    runs.back().end = i + 1;
+  }
+  // Runs of one order stay in the order of the tree; unlike a stable sort, this one allocates nothing.
+  std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.order, run.first); });
+  sorted.clear();
+  for (const Run& run : runs) sorted.insert(sorted.end(), elements.begin() + run.first, elements.begin() + run.end);
+  elements.swap(sorted);
+}
+
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -64,8 +85,7 @@ void CollectElements(Purpose purpose, std::vector<UiElement>& elements) {
     const UiElement outside{.pose = holder ? CanvasPose(*holder) : Pose{}, .box = ParentBoxOf(root)};
     Collect(root, outside, purpose, elements);
   }
-  if (!std::ranges::is_sorted(elements, {}, &UiElement::order))
-    std::ranges::stable_sort(elements, {}, &UiElement::order);
+  if (!std::ranges::is_sorted(elements, {}, &UiElement::order)) SortByOrder(elements);
 }
 
 }  // namespace voidlark

@@ -41,6 +41,20 @@ TEST_F(Controls, EachStateOfTheTopButtonDecidesWhereATapGoes) {
   }
 }
 
+TEST_F(Controls, ControlsLieInTheOrderOfTheirCanvasesAndThenOfTheTree) {
+  // Orders that come back after others, and one below the canvas's own.
+  LoadCanvas(R"(
+    - {name: A, from: ui/button}
+    - {name: B, from: ui/button, Canvas: {order: 2}}
+    - {name: C, from: ui/button}
+    - {name: D, from: ui/button, Canvas: {order: -3}}
+    - {name: E, from: ui/button, Canvas: {order: 2}}
+    - {name: F, from: ui/button})");
+  std::vector<std::string> back_to_front;
+  for (const Ref<Control>& control : VisibleControls()) back_to_front.push_back(control->object().name());
+  EXPECT_THAT(back_to_front, ElementsAre("D", "A", "C", "F", "B", "E"));
+}
+
 TEST_F(Controls, APressThatEndsBadlyIsNoClick) {
   LoadCanvas("\n    - {name: Fire, from: ui/button}");
   const Ref<Button> button = The<Button>("Fire");
