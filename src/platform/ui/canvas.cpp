@@ -32,23 +32,25 @@ void Collect(SceneObject& object, const UiElement& parent, Purpose purpose, std:
 }
 
 /// Puts the elements in the order of their canvases, and in the order of the tree within one. Elements are large and
-/// come in runs of one canvas: sorting the runs and moving each element once costs a fraction of sorting elements.
+/// come in runs of one order: sorting the runs and moving each element once costs a fraction of sorting elements.
 void SortByOrder(std::vector<UiElement>& elements) {
   struct Run {
     int order;
     size_t first, end;
   };
-  thread_local std::vector<Run> runs;
-  thread_local std::vector<UiElement> sorted;
+  static std::vector<Run> runs;
+  static std::vector<UiElement> sorted;
   runs.clear();
   for (size_t i = 0; i < elements.size(); ++i) {
     if (runs.empty() || runs.back().order != elements[i].order) runs.push_back({elements[i].order, i, i});
     runs.back().end = i + 1;
   }
-  // Runs of one order stay in the order of the tree; unlike a stable sort, this one allocates nothing.
+  // The first index keeps runs of one order in the order of the tree. Both buffers keep their room from frame to
+  // frame, where a stable sort asks for one each time.
   std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.order, run.first); });
   sorted.clear();
   for (const Run& run : runs) sorted.insert(sorted.end(), elements.begin() + run.first, elements.begin() + run.end);
+  // The caller takes the sorted buffer and leaves its own for the next sort.
   elements.swap(sorted);
 }
 

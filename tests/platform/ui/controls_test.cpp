@@ -42,17 +42,22 @@ TEST_F(Controls, EachStateOfTheTopButtonDecidesWhereATapGoes) {
 }
 
 TEST_F(Controls, ControlsLieInTheOrderOfTheirCanvasesAndThenOfTheTree) {
-  // Orders that come back after others, and one below the canvas's own.
-  LoadCanvas(R"(
-    - {name: A, from: ui/button}
-    - {name: B, from: ui/button, Canvas: {order: 2}}
-    - {name: C, from: ui/button}
-    - {name: D, from: ui/button, Canvas: {order: -3}}
-    - {name: E, from: ui/button, Canvas: {order: 2}}
-    - {name: F, from: ui/button})");
+  // Orders that come back after others, one below the outer canvas's, and more buttons than a sort takes one by one.
+  std::string children;
+  std::vector<std::string> below, level, above;
+  for (int i = 0; i < 18; ++i) {
+    const std::string name = fmt::format("B{}", i);
+    const int order = std::array{0, 2, -3}[i % 3];
+    children += fmt::format("\n    - {{name: {}, from: ui/button, Canvas: {{order: {}}}}}", name, order);
+    (order < 0 ? below : order > 0 ? above : level).push_back(name);
+  }
+  LoadCanvas(children);
   std::vector<std::string> back_to_front;
   for (const Ref<Control>& control : VisibleControls()) back_to_front.push_back(control->object().name());
-  EXPECT_THAT(back_to_front, ElementsAre("D", "A", "C", "F", "B", "E"));
+  std::vector<std::string> expected = below;
+  expected.insert(expected.end(), level.begin(), level.end());
+  expected.insert(expected.end(), above.begin(), above.end());
+  EXPECT_EQ(back_to_front, expected);
 }
 
 TEST_F(Controls, APressThatEndsBadlyIsNoClick) {
