@@ -174,8 +174,13 @@ void bossSelector::checkGiantBoss() {
 }
 
 void bossSelector::startButtonCounter() {
-  if (isGianBoss)
-    Balances::Set(BossTimers::kGiantStartsKey, std::clamp(GiantStarts(), 0, BossTimers::kPlainGiantStarts) + 1);
+  if (!isGianBoss) return;
+  const int starts = std::clamp(GiantStarts(), 0, BossTimers::kPlainGiantStarts) + 1;
+  Balances::Set(BossTimers::kGiantStartsKey, starts);
+  // The hour of video starts runs from the last plain start, however that fight ends.
+  if (starts == BossTimers::kPlainGiantStarts && !BossTimers::loadBossTimer(BossTimers::kGiantCooldown)) {
+    BossTimers::saveBossTimer(BossTimers::kGiantCooldown);
+  }
 }
 
 void bossSelector::ShowEventOver() {

@@ -184,7 +184,9 @@ void GameManagerBehavior::SetWave(int finished) {
     if (Player::instance) Player::instance->PlayerRetardOff();
     playerWin = true;
     Log::Info("*** Player Win!");
-    Invoke(&GameManagerBehavior::Victory, 2);
+    // In a duel the last wave cleared is not yet the match won: a wingmate may still be flying, and the judge alone
+    // tells which result screen follows.
+    if (!pvpManager) Invoke(&GameManagerBehavior::Victory, 2);
     return;
   }
 

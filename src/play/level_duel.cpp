@@ -62,8 +62,6 @@ void GameManagerBehavior::JudgeDuel() {
   }
   const bool won = result.Winner->IsLocalPlayer();
   if (PvpStatistics::Instance) PvpStatistics::Instance->AddGameResult(won, result.ResultID);
-  // A match has one result screen. The verdict replaces the victory that clearing the last wave has scheduled.
-  CancelInvoke(&GameManagerBehavior::Victory);
   if (!left_duel_) Invoke(won ? &GameManagerBehavior::Victory : &GameManagerBehavior::WaitDefeat, 2);
 }
 

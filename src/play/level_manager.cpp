@@ -69,6 +69,12 @@ int LevelManager::GetAdventureReward(int levelIndex) {
   return Database::GetInt(Database::KeyAdvBaseReward) + levelIndex * Database::GetInt(Database::KeyAdvIncreaseReward);
 }
 
+int LevelManager::AdventureWinCoins(int levelIndex) {
+  constexpr int kMastered = 3;
+  return Prefs::GetInt(keys::LevelStars(levelIndex)) == kMastered ? kMasteredLevelCoins
+                                                                  : GetAdventureReward(levelIndex);
+}
+
 void LevelManager::InternalAwake() { gameManager = FindComponent<GameManagerBehavior>("GameManager"); }
 
 void LevelManager::InternalOnEnable() {

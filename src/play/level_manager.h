@@ -64,6 +64,9 @@ class LevelManager : public LevelManagerBase {
   Ref<LevelDifficultyData> CurrentDifficultyData() const;
   /// Coins for a win; 0 until the remote values are there.
   static int GetAdventureReward(int levelIndex);
+  /// What the next win of the level pays, by the stars it has so far: a mastered level pays little.
+  static int AdventureWinCoins(int levelIndex);
+  static constexpr int kMasteredLevelCoins = 300;
 
   /// Sends the first wave. Every mode but the tutorial does so by itself.
   void startFirstTurn();

@@ -106,9 +106,13 @@ void Player::Update() {
 void Player::OnDisable() {
   const bool tried_skin = Prefs::HasKey(keys::kTrialSkin);
   Log::Info("{}", tried_skin ? "Van Skin" : "Nincs skin");
-  Prefs::SetInt(keys::kStartSkin, Prefs::GetInt(keys::kTrialSkin, -1));
-  Prefs::DeleteKey(keys::kTrialSkin);
-  Prefs::Save();
+  // The ship is hidden and shown again after each lost life: only the first hiding has a tried skin to hand on,
+  // and a later one must not overwrite it.
+  if (tried_skin) {
+    Prefs::SetInt(keys::kStartSkin, Prefs::GetInt(keys::kTrialSkin));
+    Prefs::DeleteKey(keys::kTrialSkin);
+    Prefs::Save();
+  }
   SetActiveIfPresent(shieldObject, false);
 }
 

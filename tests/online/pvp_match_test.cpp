@@ -248,6 +248,36 @@ TEST_F(PvpMatchTest, AFinishBringsOneVictory) {
   EXPECT_TRUE(Player::instance->pvpRun->data.victory);
 }
 
+// The ship clears the match's one wave at once; the wingmate and both rivals still have theirs to fly.
+TEST_F(PvpMatchTest, InTwoVersusTwoTheTeamsResultIsTheOneShown) {
+  StartMatch();
+  PvpRules rules = *Match::Rules;
+  rules.playerCount = 4;
+  Match::Rules = rules;
+  Match::GameMode = PvpGameMode::Ai2v2;
+  Scenes::Load("MultiPlayer");
+  Play(0.5f);
+  const Ref<GameManagerBehavior> level = GameManagerBehavior::Instance;
+  Match::Instance->Waves.resize(1);
+  level->SetMaxWave(1);
+  Play(3);
+  Match::Instance->OnSpawnFinished();
+  Play(3);
+  ASSERT_TRUE(Player::instance->IsFinished());
+  EXPECT_FALSE(level->gameOver) << "the wingmate is still flying";
+  EXPECT_FALSE(level->panel_Victory->active_self());
+
+  for (int second = 0; second < 120 && !level->gameOver; ++second) Play(1);
+  ASSERT_TRUE(level->gameOver);
+  Play(4);
+  ASSERT_EQ(PvpStatistics::Instance->games.size(), 1U);
+  const bool won = PvpStatistics::Instance->games.at(0).victory;
+  EXPECT_EQ(PvpStatistics::Instance->games.at(0).resultID, PvpResultID::Finish);
+  EXPECT_EQ(level->panel_Victory->active_self(), won);
+  EXPECT_EQ(level->panel_LevelFailedUIController->active_self(), !won);
+  EXPECT_EQ(Player::instance->pvpRun->data.victory, won);
+}
+
 TEST_F(PvpMatchTest, FallingBehindThreeRivalsBringsOneDefeat) {
   SearchFor(PvpGameType::Pvp1v3, TwoWaveRun());
   PlayUntilMatch();

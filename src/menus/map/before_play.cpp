@@ -136,7 +136,7 @@ void BeforePlay::AwardCalculator() {
     text_LevelType->text = kEndlessModeLine;
     PromiseEndlessReward(level);
   } else if (GameStateIs(AdventureScene) && coin_ValueText && ModeLine(level)) {
-    coin_ValueText->text = fmt::format("x {}", LevelManager::GetAdventureReward(level));
+    coin_ValueText->text = fmt::format("x {}", LevelManager::AdventureWinCoins(level));
   }
 }
 

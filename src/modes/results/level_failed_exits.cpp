@@ -7,8 +7,6 @@
 #include "foundation/menu_message.h"
 #include "foundation/scene_names.h"
 #include "menus/setup.h"
-#include "modes/boss_selector.h"
-#include "modes/boss_timers.h"
 #include "modes/daily/daily_game_mode_ui.h"
 #include "modes/results/adventure_stars.h"
 #include "modes/results/level_exit.h"
@@ -23,13 +21,6 @@
 namespace voidlark {
 
 namespace {
-
-void StartGiantCooldownIfDue() {
-  const bool running = bossSelector::instance && bossSelector::instance->_giant;
-  if (Prefs::GetInt(BossTimers::kGiantStartsKey) == BossTimers::kPlainGiantStarts && !running) {
-    BossTimers::saveBossTimer(BossTimers::kGiantCooldown);
-  }
-}
 
 /// An endless run can also be started from its panel in the main menu, and then has no pre-level screen to return to.
 bool StartedFromMap() {
@@ -157,7 +148,6 @@ void LevelFailedUIController::OnClick_BossMenu() {
   PatternBulletPool::ReleaseAll();
   if (!InGiantBossFight()) return LeaveForMenu(MenuMessage::kStartBossMenu);
   MenuMessage::Store(MenuMessage::kStartGiantBossMenu);
-  StartGiantCooldownIfDue();
   SceneLoader::LoadScene(scenes::kAdventureMap);
 }
 

@@ -10,9 +10,6 @@
 
 namespace voidlark {
 
-/// A level with all three stars pays only this.
-inline constexpr int kMasteredLevelCoins = 300;
-
 inline int StarsAfterAdventureWin(int stars_before) { return std::clamp(stars_before + 1, 1, 3); }
 
 /// Each star makes a level's next run harder.

@@ -64,7 +64,6 @@ void Victory::Awake() {
 
 void Victory::OnEnable() {
   if (backGarage) return;
-  RecordCompletedLevel();
   ShowMenuHeader(!GameStateIs(GameState::PvP));
   SetActiveIfPresent(downDoc, true);
 
@@ -86,6 +85,7 @@ void Victory::Start() {
   Time::SetScale(1);
   // A trial flight is already on its way out, and the state is that of where it leads.
   if (backGarage || routed_) return;
+  RecordCompletedLevel();
   AddDailyProgress();
   AWARD_STAR();
 

@@ -57,7 +57,6 @@ class Victory : public ResultScreen {
   void AwardWaveRun();
   void AwardPickups();
   void StarADD(int stars);
-  void addEndlessModeReward();
 
   void Wait_OnClick_Replay();
   void Wait_OnClick_Next();

@@ -33,7 +33,7 @@ void Victory::AWARD_STAR() {
 void Victory::AwardAdventure() {
   const int level = setup::adventure_lastIndex;
   const int stars = Prefs::GetInt(keys::LevelStars(level));
-  if (!FixCoinAward) rewardCoins = stars == 3 ? kMasteredLevelCoins : LevelManager::GetAdventureReward(level);
+  if (!FixCoinAward) rewardCoins = LevelManager::AdventureWinCoins(level);
   PayCoins(rewardCoins + (Player::instance ? Player::instance->itemCounter.coin : 0));
   AwardPickups();
 
@@ -71,17 +71,19 @@ void Victory::AwardPvp() {
   AwardPickups();
 }
 
-/// Survival, the quick battle and the endless mode. Their prizes are only shown here, and granted on leaving.
+/// Survival, the quick battle and the endless mode. A prize is paid as it is shown, in the frame that stores the
+/// level as done, so that closing the game on this screen neither loses it nor lets it be won twice.
 void Victory::AwardWaveRun() {
-  const auto show = [this](const std::vector<RewardEntry>& prizes, float scale) {
+  const auto pay = [this](const std::vector<RewardEntry>& prizes, float scale) {
     for (const RewardEntry& prize : prizes) ShowAward(bossModeAward, std::to_string(prize.amount), prize.icon, scale);
+    Grants::Grant(prizes);
   };
   if (GameStateIs(GameState::endlessModeScene)) {
-    show(setup::actualEndlessModeReward, kEndlessPrizeScale);
+    pay(setup::actualEndlessModeReward, kEndlessPrizeScale);
     LogEndlessResult("win");
     StarADD(1);
   } else if (InQuickBattle()) {
-    show(setup::actualQuickBattleReward, 1);
+    pay(setup::actualQuickBattleReward, 1);
   }
   if (PreGameStateIs(GameState::TutorialScene)) return;
   if (NewAwardSystem && FixCoinAward) Grants::setCoins(rewardCoins);
@@ -98,7 +100,5 @@ void Victory::AwardPickups() {
 }
 
 void Victory::StarADD(int stars) { curEpicVfxStar = RevealStars(stars, kSecondsBetweenStars); }
-
-void Victory::addEndlessModeReward() { Grants::Grant(setup::actualEndlessModeReward); }
 
 }  // namespace voidlark

@@ -1,7 +1,6 @@
 // The ways out of the victory screen.
 #include "ads/ad_manager_utilities.h"
 #include "economy/global_lock_system.h"
-#include "economy/grants.h"
 #include "foundation/audio/fx_sound.h"
 #include "foundation/game_state.h"
 #include "foundation/menu_message.h"
@@ -63,11 +62,9 @@ void Victory::Wait_OnClick_Back() {
     getWinWheel();
   } else if (GameStateIs(GameState::endlessModeScene)) {
     MenuMessage::Store(MenuMessage::kStartEndlessMode);
-    addEndlessModeReward();
     getWinWheel();
   } else if (GameStateIs(GameState::EndlessScene) && InQuickBattle()) {
     MenuMessage::Store(MenuMessage::kStartQuickBattle);
-    Grants::Grant(setup::actualQuickBattleReward);
     getWinWheel();
   } else if (GameStateIs(GameState::PvP)) {
     MenuMessage::Store("");
@@ -75,6 +72,10 @@ void Victory::Wait_OnClick_Back() {
     SetActiveIfPresent(curEpicVfxStar, false);
     pvpDailyProgress->SetActive(true);
     SetActiveIfPresent(loadingScreen, false);
+  } else if (InGiantBossFight()) {
+    // The giant is fought from the adventure map, whose window for it opens again.
+    MenuMessage::Store(MenuMessage::kStartGiantBossMenu);
+    SceneLoader::LoadScene(scenes::kAdventureMap);
   } else {
     if (GameStateIs(GameState::BossGame)) ShowMenuLoadingScreen();
     LeaveForMenu(MenuMessage::kStartGameMenu);
@@ -134,7 +135,6 @@ void Victory::OnClick_Replay() {
   Invoke(&Victory::Wait_OnClick_Replay, 0.01f);
   if (GameStateIs(GameState::endlessModeScene)) {
     MenuMessage::Store(MenuMessage::kStartEndlessMode);
-    addEndlessModeReward();
   } else if (GameStateIs(GameState::AdventureScene)) {
     ReopenPreLevelScreen();
   }
