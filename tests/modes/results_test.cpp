@@ -92,11 +92,11 @@ TEST_F(ResultsTest, TheReviewPromptFollowsTheFourthLevelOntoTheMap) {
   }
 }
 
-TEST_F(ResultsTest, EndlessPrizesAreGrantedOnceHoweverOftenTheButtonsAreTapped) {
+TEST_F(ResultsTest, EndlessPrizesAreGrantedWithTheVictoryAndOnceHoweverOftenTheButtonsAreTapped) {
   SetGameState(State::endlessModeScene, State::endlessModeMenu);
   setup::actualEndlessModeReward = {{{}, "coin", 700}};
   const Victory& screen = Win();
-  EXPECT_EQ(Balances::Coins(), 0);
+  EXPECT_EQ(Balances::Coins(), 700);
   for (const Ref<Button>& button : {screen.btn_Back, screen.btn_Back, screen.btn_Replay}) button->Click();
   Play(2);
   EXPECT_EQ(Balances::Coins(), 700);
@@ -112,6 +112,7 @@ TEST_F(ResultsTest, EveryModeHasAWayOutOfEveryScreen) {
   } cases[] = {{kWon, State::AdventureScene, State::AdventureScene, "Map_Level", "Adventure"},
                {kWon, State::endlessModeScene, State::endlessModeMenu, "Map_Endless", "StartEndlessMode"},
                {kWon, State::BossGame, State::HomeScene, "Main", "StartGameMenu"},
+               {kWon, State::BossGame, State::AdventureScene, "Map_Level", "StartGiantBossMenu"},
                {kWon, State::PvP, State::PvPMenu, "Map_Pvp", ""},
                {kWon, State::tryDrone, State::HomeScene, "Main", "StartDroneGarage"},
                {kLost, State::endlessModeScene, State::endlessModeMenu, "Map_Endless", "StartEndlessMode"},
