@@ -16,6 +16,8 @@ namespace {
 constexpr DatePartTimer kSpinTimer{"spinWheel"};
 constexpr DatePartTimer kVideoTimer{"video"};
 constexpr std::string_view kFreeSpinUsedKey = "FreeSpeenButton";
+/// 1 once this wait has no second spin left: the video's was taken, or there was no video to take it for.
+constexpr std::string_view kSecondSpinGoneKey = "SecondSpinGone";
 constexpr double kWaitMinutes = 30;
 constexpr double kDeveloperSpinMinutes = 0.05;
 
@@ -41,6 +43,7 @@ void StoreSpinDeadline() {
 
 void RewardTimers::startSpinnerTimer() {
   StoreSpinDeadline();
+  Balances::Set(kSecondSpinGoneKey, 1);
   ADSpin = isPressed = true;
   CountDownSpin();
 }
@@ -61,17 +64,26 @@ void RewardTimers::pressedButton() {
 
 void RewardTimers::setADSpin(bool by_video) {
   // The video's spin begins the wait again, so that the free spin's deadline cannot pass while it turns.
-  if (by_video) StoreSpinDeadline();
+  if (by_video) {
+    StoreSpinDeadline();
+    Balances::Set(kSecondSpinGoneKey, 1);
+  }
   ADSpin = by_video;
   Analytics::Log(by_video ? "lucky_wheel_video" : "lucky_wheel_freespin");
+  // Both spin buttons say which spin it is as the wheel starts.
+  Analytics::Log("Lucky_wheel_spinned");
+  if (by_video) Analytics::Log("Lucky_wheel_video");
 }
 
 void RewardTimers::setFreeSpeen(int used) { Balances::Set(kFreeSpinUsedKey, used); }
 
 void RewardTimers::checkSpinButton() {
-  const bool free = !isTimer && !isPressed && !isfreeButtonHide;
-  // Right after the free spin, this menu offers the video's spin while the wait already runs.
-  const bool video = !free && (isPressed ? !ADSpin : !isTimer);
+  // The profile remembers both spins, so that a relaunch offers the video's spin until the deadline too.
+  const bool free_used = isPressed || isfreeButtonHide;
+  const bool second_gone = ADSpin || Prefs::GetInt(kSecondSpinGoneKey) == 1;
+  const bool free = !isTimer && !free_used;
+  // Right after the free spin, the video's spin is offered while the wait already runs.
+  const bool video = !free && (free_used ? !second_gone : !isTimer);
   SetActiveIfPresent(spinnerButon, free);
   SetActiveIfPresent(spinADButton, video);
   SetActiveIfPresent(timerPrint, isTimer && !video);
@@ -120,6 +132,7 @@ void RewardTimers::CountDownSpin() {
     // Clearing the deadline makes it good for one free spin, whichever menu sees it pass.
     kSpinTimer.Clear();
     setFreeSpeen(0);
+    Balances::Set(kSecondSpinGoneKey, 0);
     isPressed = ADSpin = false;
     Log::Info("Timer off");
   }

@@ -169,7 +169,6 @@ class setup : public MenuBlinkers,
   void OpenShipOrSkinPage();
   void ReselectGarageItem();
   void StartTrial(const char* scene, GameState state);
-  void GuideToLootBoxes();
   void GuideToGarage(const std::string& message);
 
   void AttachGodModeToggles();

@@ -64,8 +64,11 @@ void LevelManagerBase::DropOnlyOwnedShips(bool only_owned) {
 
 void LevelManagerBase::ShowWaveName(const std::string& name) {
   if (!waveName) return;
-  // Wave names are written as keys ("ring_of_rubble"); the label reads them as words.
+  // Wave names are written as keys ("ring_of_rubble"); the label reads them as words, and not as a copy's name,
+  // which the recorded runs go on matching whole.
+  constexpr std::string_view kCopy = "(Clone)";
   std::string words = name;
+  while (words.ends_with(kCopy)) words.resize(words.size() - kCopy.size());
   std::ranges::replace(words, '_', ' ');
   waveName->text = std::move(words);
 }

@@ -123,6 +123,19 @@ TEST_F(AdsTest, VideosFallBackThroughTheExtraUnitsToTheDefaultsAndReloadAfterTwe
   EXPECT_FALSE(ads().CanShowExtra(kAdmob, AdKind::Rewarded, -1));
 }
 
+TEST_F(AdsTest, TheFirstNetworkHasNothingForEveryThirdLoadOfAUnitSoTheNextUnitAndThenTheSecondNetworkShow) {
+  Launch();
+  std::vector<std::string> shown;
+  for (int i = 0; i < 8; ++i) {
+    Ads::ShowRewardedCustomOrder();
+    shown.push_back(UnitOnScreen());
+    CloseAd();
+  }
+  EXPECT_THAT(shown,
+              ElementsAre("voidlark/rewarded-a", "voidlark/rewarded-a", "voidlark/rewarded-b", "voidlark/rewarded-b",
+                          "voidlark/rewarded-c", "voidlark/rewarded-c", "VideoA", "VideoA"));
+}
+
 TEST_F(AdsTest, InterstitialsWaitForTheirCoolDown) {
   Launch();
   EXPECT_NEAR(ads().InterstitialTimeLeft(), 300, 0.2f);

@@ -75,6 +75,14 @@ void SwitchFocus(Device& device, Arguments& arguments) {
   device.Frame();
 }
 
+/// `ads on`, or `ads first off` for one of the two networks.
+void SwitchAds(Device&, Arguments& arguments) {
+  using enum AdSupply::Network;
+  if (arguments.TakeIf("first")) return AdSupply::Switch(kFirst, arguments.TakeSwitch());
+  if (arguments.TakeIf("second")) return AdSupply::Switch(kSecond, arguments.TakeSwitch());
+  AdSupply::Switch(arguments.TakeSwitch());
+}
+
 void Fly(Device& device, Arguments& arguments) {
   using enum Autopilot::Manner;
   const std::string& manner = arguments.TakeText();
@@ -96,7 +104,7 @@ constexpr Command kCommands[] = {
     {"clock", When::Always, SetClock},
     {"seed", When::Running, [](Device&, Arguments& a) { Random::Seed(static_cast<uint64_t>(a.TakeNumber())); }},
     {"network", When::Always, [](Device&, Arguments& a) { Reachability::Switch(a.TakeSwitch()); }},
-    {"ads", When::Always, [](Device&, Arguments& a) { AdSupply::Switch(a.TakeSwitch()); }},
+    {"ads", When::Always, SwitchAds},
     {"launch", When::Stopped, [](Device& device, Arguments&) { device.Launch(); }},
     {"quit", When::Running, [](Device& device, Arguments&) { device.Quit(); }},
     {"wait", When::Playing, [](Device& device, Arguments& a) { device.Play(a.TakeNumber()); }},

@@ -53,13 +53,16 @@ Device::Device(Options options, uint64_t seed, Kill kill) : options_(std::move(o
 Device::~Device() = default;
 
 Device::State Device::state() const {
-  return {DateTime::UtcNow(), Reachability::IsSwitchedOn(), AdSupply::IsSwitchedOn(), launches_};
+  using enum AdSupply::Network;
+  return {DateTime::UtcNow(), Reachability::IsSwitchedOn(), AdSupply::IsSwitchedOn(kFirst),
+          AdSupply::IsSwitchedOn(kSecond), launches_};
 }
 
 void Device::Restore(const State& state) {
   DeviceClock::Set(state.clock);
   Reachability::Switch(state.network);
-  AdSupply::Switch(state.ads);
+  AdSupply::Switch(AdSupply::Network::kFirst, state.first_ads);
+  AdSupply::Switch(AdSupply::Network::kSecond, state.second_ads);
   launches_ = state.launches;
 }
 

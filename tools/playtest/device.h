@@ -21,7 +21,7 @@ class Device {
   struct State {
     DateTime clock;
     bool network = true;
-    bool ads = true;
+    bool first_ads = true, second_ads = true;
     int launches = 0;
   };
 

@@ -1,5 +1,6 @@
 #include "ads/local/local_ad_networks.h"
 
+#include <map>
 #include <set>
 
 #include "ads/local/tip_card.h"
@@ -14,16 +15,21 @@ namespace {
 constexpr const char* kNoFill = "No fill";
 constexpr int kNoFillCode = 1;
 constexpr double kVideoReward = 1500;
+using enum AdSupply::Network;
+constexpr std::string_view kFirstSponsor = "Flight School", kSecondSponsor = "Hangar Nine";
+/// The first network, like a real one, has nothing for some requests: every third load of a unit. The second fills
+/// all of them, so it shows in the first one's place until that tries again.
+constexpr int kLoadsPerNoFill = 3;
 
 class LocalAd : public UnitAdNetwork::Ad, public std::enable_shared_from_this<LocalAd> {
  public:
   LocalAd(AdKind kind, std::string unit) : kind_(kind), unit_(std::move(unit)) {}
 
-  bool CanShow() const override { return !used_ && AdSupply::IsSwitchedOn(); }
+  bool CanShow() const override { return !used_ && AdSupply::IsSwitchedOn(kFirst); }
 
   void Show() override {
     used_ = true;
-    TipCard::Open(kind_, unit_, [ad = shared_from_this()](bool watched) {
+    TipCard::Open(kind_, unit_, kFirstSponsor, [ad = shared_from_this()](bool watched) {
       if (watched) ad->rewarded(kVideoReward);
       ad->closed();
     });
@@ -44,7 +50,7 @@ class LocalBanner : public UnitAdNetwork::BannerView, public Entity {
   ~LocalBanner() override { Destroy(view_); }
 
   void Load(const UnitAdNetwork::Request&) override {
-    Background::Later(this, [this] { AdSupply::IsSwitchedOn() ? loaded() : failed(kNoFill); });
+    Background::Later(this, [this] { AdSupply::IsSwitchedOn(kFirst) ? loaded() : failed(kNoFill); });
   }
 
   void Show() override {
@@ -79,33 +85,39 @@ class LocalUnitAds : public UnitAdNetwork {
   }
 
   void Load(AdKind kind, const std::string& unit, const Request&, Ref<Entity> owner, Loaded done) override {
-    Background::Later(owner, [kind, unit, done] {
-      AdSupply::IsSwitchedOn() ? done(std::make_shared<LocalAd>(kind, unit), "") : done(nullptr, kNoFill);
+    // Only what it was asked while it had ads counts.
+    const bool fills = !AdSupply::IsSwitchedOn(kFirst) || ++loads_[unit] % kLoadsPerNoFill != 0;
+    Background::Later(owner, [kind, unit, done, fills] {
+      const bool filled = fills && AdSupply::IsSwitchedOn(kFirst);
+      filled ? done(std::make_shared<LocalAd>(kind, unit), "") : done(nullptr, kNoFill);
     });
   }
 
   std::unique_ptr<BannerView> CreateBanner(const std::string& /*unit*/, BannerSize size, BannerPlace place) override {
     return std::make_unique<LocalBanner>(size, place);
   }
+
+ private:
+  std::map<std::string, int> loads_;
 };
 
 class LocalLocationAds : public LocationAdNetwork, public Entity {
  public:
   void Cache(AdKind kind, const Location& location) override {
     Background::Later(this, [this, kind, location] {
-      if (!AdSupply::IsSwitchedOn()) return failed_to_cache(kind, location, kNoFillCode);
+      if (!AdSupply::IsSwitchedOn(kSecond)) return failed_to_cache(kind, location, kNoFillCode);
       held_.insert({kind, location});
       cached(kind, location);
     });
   }
 
   bool IsCached(AdKind kind, const Location& location) const override {
-    return AdSupply::IsSwitchedOn() && held_.contains({kind, location});
+    return AdSupply::IsSwitchedOn(kSecond) && held_.contains({kind, location});
   }
 
   void Show(AdKind kind, const Location& location) override {
     held_.erase({kind, location});
-    TipCard::Open(kind, location, [this, kind, location](bool watched) {
+    TipCard::Open(kind, location, kSecondSponsor, [this, kind, location](bool watched) {
       if (kind == AdKind::Rewarded && !watched) return dismissed(location);
       if (watched) completed(location);
       closed(kind, location);

@@ -34,15 +34,17 @@ void TipCard::Describe(Type<TipCard>& type) {
   type.Field("seconds", &TipCard::seconds);
   type.Field("countdown", &TipCard::countdown);
   type.Field("dial", &TipCard::dial);
+  type.Field("sponsor", &TipCard::sponsor);
   type.Method("Close", &TipCard::Close);
 }
 
-void TipCard::Open(AdKind kind, const std::string& unit, std::function<void(bool)> closed) {
+void TipCard::Open(AdKind kind, const std::string& unit, std::string_view sponsor, std::function<void(bool)> closed) {
   const Ref<SceneObject> copy = Instantiate(LoadTemplate(kind == AdKind::Rewarded ? "ads/video" : "ads/interstitial"));
   copy->SetName("AdCard");
   KeepAcrossLoads(*copy);
   TipCard& card = *copy->GetComponent<TipCard>();
   card.unit_ = unit;
+  if (card.sponsor) card.sponsor->text = fmt::format("Brought to you by {}", sponsor);
   card.closed_ = std::move(closed);
 }
 

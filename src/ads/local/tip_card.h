@@ -36,13 +36,15 @@ class TipCard : public Component {
  public:
   static void Describe(Type<TipCard>& type);
 
-  /// `closed` runs in a later frame; `watched` tells whether a video ran to its end.
-  static void Open(AdKind kind, const std::string& unit, std::function<void(bool watched)> closed);
+  /// `closed` runs in a later frame; `watched` tells whether a video ran to its end. `sponsor` names the network.
+  static void Open(AdKind kind, const std::string& unit, std::string_view sponsor,
+                   std::function<void(bool watched)> closed);
 
   /// A video's real seconds. At 0 the card waits for a tap.
   float seconds = 0;
   Ref<Text> countdown;
   Ref<Image> dial;
+  Ref<Text> sponsor;
 
   /// The unit or location that it was loaded for.
   const std::string& unit() const { return unit_; }

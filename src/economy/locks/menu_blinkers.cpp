@@ -58,8 +58,7 @@ void MenuBlinkers::survivalButtonBlinking() {
 }
 
 void MenuBlinkers::lootUIButtonBlinking() {
-  if (GameStateIs(AdventureScene) && PreGameStateIs(AdventureScene)) objectVisibilitychange(blinkingLootBoxIcon);
-  if (!GameStateIs(AdventureScene) && blinkingActive) disableLootBlinking();
+  Blink(&MenuBlinkers::lootUIButtonBlinking, blinkingLootBoxIcon, true, HomeScene);
 }
 
 void MenuBlinkers::BlinkInGarage(Blinker blinker, Ref<SceneObject> icon) {

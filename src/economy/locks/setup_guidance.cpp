@@ -1,9 +1,7 @@
 // Leads the player from an unlock window to the feature that it announced.
 #include <charconv>
 
-#include "foundation/scene_names.h"
 #include "menus/setup.h"
-#include "modes/results/victory.h"
 
 namespace voidlark {
 namespace {
@@ -24,6 +22,8 @@ constexpr ModeAction kModeActions[] = {
     {"BossMode", &MenuBlinkers::bossButtonBlinking, true},
     {kWheelAction, &MenuBlinkers::spinWheelButtonBlinking, false},
     {"PvpMode", &MenuBlinkers::pvPButtonBlinking, false},
+    // The boxes wait on the home screen, beside the ship.
+    {"activatedLootBoxUI", &MenuBlinkers::lootUIButtonBlinking, false},
 };
 
 /// The item that "garageShip3" names, counted from 0; nothing if the message is not of that kind.
@@ -43,7 +43,6 @@ void setup::chkLockSystemActionMessage() {
   if (lockSystemActionMessage == "ShowPowerUpBooster" || lockSystemActionMessage == "activatedGift") {
     return lockSystemActionMessage.clear();
   }
-  if (lockSystemActionMessage == "activatedLootBoxUI") return GuideToLootBoxes();
   if (!GameStateIs(HomeScene) && backMain) {
     // The fresh main menu finds the message still pending.
     backMain = false;
@@ -63,19 +62,6 @@ void setup::chkLockSystemActionMessage() {
   }
   if (message == kWheelAction) EndSpinWait();
   StartBlinker(mode->blinker);
-}
-
-void setup::GuideToLootBoxes() {
-  if (GameStateIs(AdventureScene) && backMain) {
-    backMain = false;
-    if (Victory::instance) Victory::instance->ShowLoadingScreen();
-    LoadScene(scenes::kAdventureMap);
-    SetGameState(AdventureScene, AdventureScene);
-  } else if (!Victory::instance) {
-    lockSystemActionMessage.clear();
-    Hide(beforeMenuButtonObject);
-    enableBlinkingLootBox();
-  }
 }
 
 void setup::GuideToGarage(const std::string& message) {

@@ -1,6 +1,7 @@
 #include "economy/wheels/win_wheel_control.h"
 
 #include "ads/ad_manager.h"
+#include "foundation/services/analytics.h"
 #include "menus/setup.h"
 #include "modes/results/level_exit.h"
 #include "platform/core/random.h"
@@ -59,6 +60,7 @@ void winWheelControl::playADVideo() {
 void winWheelControl::getWatchedAD() {
   PrizeWheel::spin_allowed = true;
   startSpinObject->Spin();
+  Analytics::Log("Gameover_wheel", "Wheel_spinned", "Spin");
 }
 
 void winWheelControl::onClickExit() {

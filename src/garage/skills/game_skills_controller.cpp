@@ -1,6 +1,7 @@
 #include "garage/skills/game_skills_controller.h"
 
 #include "economy/global_lock_system.h"
+#include "foundation/services/analytics.h"
 #include "garage/offers.h"
 #include "garage/skills/skill_wheel_results.h"
 #include "menus/setup.h"
@@ -97,6 +98,7 @@ void gameSkillsController::SpinWheel() {
   UpdateScreen();
   SkillWheelResults::spinEnd = false;
   wheel->Spin();
+  Analytics::Log("Lucky_wheel_spinned");
 }
 
 void gameSkillsController::buySkill() {

@@ -18,6 +18,9 @@ void CoverUnowned(const std::vector<Ref<shipData>>& items, const std::vector<Ref
   }
 }
 
+/// Shorter than the longest name that the first start allows, so that it fits the profile's plate.
+constexpr int kRenameCharacters = 10;
+
 void PrintStored(Text& label, std::string_view key) { label.text = std::to_string(Prefs::GetInt(key)); }
 
 }  // namespace
@@ -59,7 +62,7 @@ void profileControl::getLevelsValue() {
   PrintStored(*endless_levelsPrint, fmt::format("{}{}", keys::kLevelCompleted, keys::kEndlessSuffix));
 }
 
-void profileControl::Start() { inputField->character_limit = UserName::maxCharacters; }
+void profileControl::Start() { inputField->character_limit = kRenameCharacters; }
 
 void profileControl::OnDisable() {
   // The confirm button is up only while the typed name is valid; a name that is too short is dropped.

@@ -58,6 +58,7 @@ void LevelFailedUIController::Describe(Type<LevelFailedUIController>& type) {
   type.Field("btn_TakeHeath", &S::btn_TakeHeath).Required();
   type.Field("reviveCaption", &S::reviveCaption);
   type.Field("bossMenuCaption", &S::bossMenuCaption);
+  type.Field("videoRevive", &S::videoRevive);
   type.Field("awardCoinValue", &S::awardCoinValue);
   type.Field("wiredPanel", &S::wiredPanel);
   type.Field("treeSlot", &S::treeSlot);
@@ -134,6 +135,7 @@ void LevelFailedUIController::Start() {
 void LevelFailedUIController::OfferRevive() {
   const bool revive = countTakeHeath == 0 && LevelManager::CheckBuyHeath == 1;
   btn_TakeHeath->object().SetActive(GameStateIs(GameState::BossGame) ? !InGiantBossFight() : revive);
+  SetActiveIfPresent(videoRevive, countTakeHeath == 0 && !revive && !GameStateIs(GameState::BossGame));
   SetActiveIfPresent(reviveCaption, !GameStateIs(GameState::BossGame));
   SetActiveIfPresent(bossMenuCaption, GameStateIs(GameState::BossGame));
 }

@@ -25,6 +25,8 @@ class LevelFailedUIController : public ResultScreen {
   /// The second one revives the ship; in a boss fight it leads to the boss menu.
   Ref<Button> btn_Garage, btn_TakeHeath;
   Ref<SceneObject> reviveCaption, bossMenuCaption;
+  /// The revive for a video, offered once where the extra life is not at hand. Its button waits for a video to show.
+  Ref<SceneObject> videoRevive;
   int awardCoinValue = 0;
 
   // In the adventure and the endless mode there is a word of advice, and the garage is offered.
@@ -46,6 +48,7 @@ class LevelFailedUIController : public ResultScreen {
   void OnClick_BossMenu();
   /// Revives the ship with the extra life, if that was taken along.
   void OnClick_TakeHeath();
+  /// Revives the ship after a video, which the revive's `AdRewardController` shows.
   void CallBackAfterWatchAds();
 
   /// The two daily panels lead on through these.

@@ -51,7 +51,9 @@ std::string UserName::randomName() {
 
 void UserName::Start() {
   Instance = this;
-  inputField->character_limit = maxCharacters;
+  // A screen may keep its names shorter still.
+  const int limit = inputField->character_limit;
+  inputField->character_limit = limit > 0 ? std::min(limit, maxCharacters) : maxCharacters;
   if (IsStored()) {
     HomeInit();
     inputField->SetText(Name);

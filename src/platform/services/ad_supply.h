@@ -2,14 +2,19 @@
 
 namespace voidlark {
 
-/// Whether the local ad networks have anything to show. Playtests switch it off to see the game without videos.
+/// Whether each local ad network has anything to show. Playtests switch them off to see the game without videos, or
+/// one of them to see the other take its place.
 class AdSupply {
  public:
-  static void Switch(bool on) { on_ = on; }
-  static bool IsSwitchedOn() { return on_; }
+  /// The network of ad units, which the game asks first, and the network of locations.
+  enum class Network { kFirst, kSecond };
+
+  static void Switch(bool on) { first_ = second_ = on; }
+  static void Switch(Network network, bool on) { (network == Network::kFirst ? first_ : second_) = on; }
+  static bool IsSwitchedOn(Network network) { return network == Network::kFirst ? first_ : second_; }
 
  private:
-  static inline bool on_ = true;
+  static inline bool first_ = true, second_ = true;
 };
 
 }  // namespace voidlark

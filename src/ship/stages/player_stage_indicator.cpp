@@ -25,15 +25,21 @@ void PlayerStageIndicator::Describe(Type<PlayerStageIndicator>& type) {
 
 void PlayerStageIndicator::OnEnable() {
   instance = this;
-  if (!GameStateIs(GameState::Garage) || !Prefs::HasKey(ship_keys::Stage(shipName))) return;
+  if (GameStateIs(GameState::Garage)) ShowOwnedStage();
+}
+
+void PlayerStageIndicator::ShowOwnedStage() {
+  if (!Prefs::HasKey(ship_keys::Stage(shipName))) return;
   const bool staged = Prefs::GetInt(ship_keys::Stage(shipName)) >= 0;
   cicleIndicator->object().SetActive(staged);
   setStageExtraObject(staged);
-  if (const Ref<Animator> animator = GetComponent<Animator>()) animator->SetBool("stage", staged);
+  const Ref<Animator> animator = GetComponent<Animator>();
+  const bool swollen = animator && animator->GetBool("stage");
+  if (animator) animator->SetBool("stage", staged);
   if (!staged) return;
   StartColoring();
   bodyGlow->object().SetActive(true);
-  bodyGlow->object().SetLocalScale(0);  // The animator lets it swell.
+  if (!swollen) bodyGlow->object().SetLocalScale(0);  // The animator lets it swell.
 }
 
 void PlayerStageIndicator::EnterStageState() {

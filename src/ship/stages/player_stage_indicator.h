@@ -7,7 +7,8 @@
 
 namespace voidlark {
 
-/// On a skin: the ring and the glow in the colour of the ship's stage, shown while that runs and in the garage.
+/// On a skin: the ring and the glow in the colour of the ship's stage, shown while that runs. On the garage's models:
+/// the stage that the ship owns.
 class PlayerStageIndicator : public Component {
  public:
   static void Describe(Type<PlayerStageIndicator>& type);
@@ -28,6 +29,8 @@ class PlayerStageIndicator : public Component {
   /// Shows that stage, or none for -1.
   void tryShip_StartColoring(int stage);
   void setStageExtraObject(bool shown);
+  /// The garage's look: the stored stage, with the glow swelling in.
+  void ShowOwnedStage();
 
  private:
   void OnEnable() override;
