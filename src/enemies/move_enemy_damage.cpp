@@ -77,8 +77,9 @@ void MoveEnemy::Die() {
 void MoveEnemy::DieAsBoss() {
   Log::Info("BOSS: {}", dieTimer ? "True" : "False");
   if (!std::exchange(dieTimer, true)) {
-    // Stored with the victory that follows: a synced write here would stall the frame in which the boss blows up.
+    // Saved at once: a boss beaten is unlocked even if the game ends before the victory shows.
     Prefs::SetInt(keys::BossUnlocked(unLockID), 1);
+    Prefs::Save();
     if (BossDie_EF) {
       ShowEffect(BossDie_EF, Position());
     } else if (!std::exchange(isExploded, true)) {

@@ -17,9 +17,9 @@ namespace {
 
 bool Armed(std::string_view booster_key) { return Prefs::GetInt(booster_key) == 1; }
 
-/// The slow-motion button's first child is all that shows of it.
+/// The slow motion's dial, which holds the ring that empties as its time runs out.
 Ref<SceneObject> FaceOf(Ref<pressButton> button) {
-  return button && button->object().child_count() > 0 ? button->object().child(0) : nullptr;
+  return button && button->retarderObject ? button->retarderObject->parent() : nullptr;
 }
 
 }  // namespace
@@ -157,6 +157,7 @@ void PlayerBoosters::ShowShareLeft(float share) {
 }
 
 void PlayerBoosters::RetireButton() {
+  SetActiveIfPresent(FaceOf(retarderButton), false);
   if (retarderButton) retarderButton->object().SetActive(false);
   Resume();
 }

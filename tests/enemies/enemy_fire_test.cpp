@@ -1,5 +1,6 @@
 #include "enemies/shots/bullet_duoi_player.h"
 #include "enemies/shots/bullet_enemy.h"
+#include "foundation/cheats.h"
 #include "foundation/profile_keys.h"
 #include "platform/scene/pool.h"
 #include "play/save_life_key.h"
@@ -87,6 +88,17 @@ TEST_F(EnemyFireTest, AMissileTurnsNoFasterThanItMayAndRunsOut) {
   EXPECT_NEAR(AngleOf(missile->object().up()), -80, 0.5f);
   Play(1.1f);
   EXPECT_FALSE(missile->object().active_self());
+}
+
+TEST_F(EnemyFireTest, GodModeSparesTheShipFromAChasingShot) {
+  CheatManager::Initialized = CheatManager::CheatsEnabled = true;
+  GodMode::SetGodMode(true);
+  AddTemplate("chaser", "{layer: enemyBullet, CircleCollider: {radius: 0.1}, BulletDuoiPlayer1: {timeDieBullet: 2}}");
+  Pool::Spawn(LoadTemplate("chaser"), {.position = ship().object().position()});
+  Frames(4);
+  GodMode::SetGodMode(false);
+  CheatManager::Initialized = CheatManager::CheatsEnabled = false;
+  EXPECT_FALSE(level().gameOver);
 }
 
 enum class Threat { straight, homing, chasing, body };

@@ -39,6 +39,7 @@ TEST_F(EnemyTest, OnlyABossWritesTheHealthBarAndItsDeathUnlocksIt) {
   Frames(2);
   EXPECT_EQ(HealthBar::instance->currentHealth, 0);
   EXPECT_EQ(Prefs::GetInt(keys::BossUnlocked(4)), 1);
+  EXPECT_FALSE(Prefs::Unsaved(keys::BossUnlocked(4)));
   EXPECT_FALSE(boss);
 }
 

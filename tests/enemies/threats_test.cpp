@@ -155,6 +155,18 @@ TEST_F(ThreatsTest, NoBombsPileUpDuringAPause) {
   EXPECT_EQ(FindAllOfType<BulletEnemy>().size(), 1);
 }
 
+TEST_F(ThreatsTest, APlantedBombWaitsForItsWaveToComeInAndThenFalls) {
+  ASSERT_FALSE(LevelManager::instance->SpawnFinished());
+  const Ref<SceneObject> bomb = Show("enemies/shots/planted_bomb");
+  Play(3);
+  EXPECT_TRUE(bomb);
+  EXPECT_FALSE(FindOfType<BulletEnemy>());
+  LevelManager::instance->OnSpawnFinished();
+  EXPECT_TRUE(PlayUntil([] { return static_cast<bool>(FindOfType<BulletEnemy>()); }, 1.5f));
+  Play(0.5f);
+  EXPECT_FALSE(bomb);
+}
+
 TEST_F(ThreatsTest, AShieldStopsBulletsWhileItIsUpAndSurvivesAZeroTime) {
   const Ref<MoveEnemy> hermit = SendOne("hermit");
   hermit->Heath = 1000;

@@ -50,6 +50,23 @@ TEST_F(BeamAndStatusTest, AReusedShockLastsItsWholeTime) {
   EXPECT_FALSE(first->active_self());
 }
 
+// A shock on an enemy that is away, inactive, when its time is up must not strike again when the enemy comes back.
+TEST_F(BeamAndStatusTest, AShockEndsOnTimeWhileItsEnemyIsAway) {
+  OpenRange();
+  MoveEnemy &carrier = AddTarget({0, 4}), &neighbour = AddTarget({0.5f, 4});
+  const Ref<SceneObject> shock =
+      Pool::Spawn(LoadTemplate("ship/status/shock"), {.parent = carrier.object(), .local_position = Vec3(0)});
+  Play(0.5f);
+  carrier.object().SetActive(false);
+  Play(1.5f);
+  EXPECT_FALSE(shock->active_self());
+  const float before = DamageTo(neighbour);
+  carrier.object().SetActive(true);
+  Play(0.5f);
+  EXPECT_EQ(DamageTo(neighbour), before);
+  EXPECT_NE(shock->parent().get(), &carrier.object());
+}
+
 TEST_F(BeamAndStatusTest, InfectionBurnsOrdinaryEnemiesForAWhileAndKillsOnce) {
   OpenRange(
       "- InfectEnemy: {statusVfx: Burn, vfxPrefab: ship/status/burn, damage: 5, cooldownTime: 0.03, LifeTime: 1}\n");

@@ -56,6 +56,9 @@ void enemyBullet::Describe(Type<enemyBullet>& type) {
 }
 
 void enemyBullet::Shoot() {
+  // A chasing shot steers itself from where it is let go.
+  if (!bulletPrefab->GetComponent<BulletEnemy>())
+    return void(Pool::Spawn(bulletPrefab, {.position = object().position()}));
   const SceneObject& ship = Skin::ActiveSkin ? Skin::ActiveSkin->object() : Player::instance->object();
   const Vec3 from = object().position();
   const Vec3 direction(Normalized(Vec2(ship.position() - from)), 0);

@@ -29,13 +29,22 @@ void enemyBomb::Describe(Type<enemyBomb>& type) {
 
 void enemyBomb::Start() {
   timerEvent = WaveTime(bombStartTime);
-  if (!isGlobalTimer) AwaitWave();
-  if (isDestroy) Destroy(object(), destroyTime);
+  if (isGlobalTimer) {
+    Expire();
+  } else {
+    AwaitWave();
+  }
 }
 
+// A bomb planted while its wave still comes in swells and waits; its time runs only once it may fall.
 void enemyBomb::AwaitWave() {
   if (!SpawnFinished()) return Invoke(&enemyBomb::AwaitWave, 0);
   Invoke(&enemyBomb::startBomb, bombStartTime);
+  Expire();
+}
+
+void enemyBomb::Expire() {
+  if (isDestroy) Destroy(object(), destroyTime);
 }
 
 void enemyBomb::Update() {

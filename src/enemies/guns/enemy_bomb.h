@@ -29,6 +29,7 @@ class enemyBomb : public Component {
   void Update() override;
 
   void AwaitWave();
+  void Expire();
   void startBomb();
   void decBomb();
 

@@ -126,9 +126,11 @@ void BulletDuoiPlayer1::Update() {
   AlignToDirection(object().position(), endPosition);
 }
 
+// Unlike the other shots it looks at no shield; but the developer's god mode spares the ship from it too, or a fight
+// flown in god mode could still be lost.
 void BulletDuoiPlayer1::OnTriggerEnter(Collider& other) {
   const Ref<Player> ship = ExposedShip(other);
-  if (!ship) return;
+  if (!ship || GodMode::Invulnerable()) return;
   if (!ship->saveZone) {
     StrikeBareShip(*ship, EF_PlayerDie);
   } else if (!StrikeThroughSaveZone(*ship, EF_PlayerDie)) {

@@ -42,6 +42,8 @@ class Prefs : public Singleton<Prefs> {
 
   /// Asks for a commit at the end of this frame, so that all the frame wrote is stored whole or not at all.
   static void Save() { Get().save_wanted_ = true; }
+  /// The key was written, or deleted, since the last commit.
+  static bool Unsaved(std::string_view key) { return Get().changed_.contains(key); }
 
   /// The next thing that the player must be told: the profile was damaged, or cannot be saved.
   static std::optional<std::string> TakeNotice();

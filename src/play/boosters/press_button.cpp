@@ -57,6 +57,7 @@ void pressButton::CleanUp() { CancelInvoke(&pressButton::disableShield); }
 void pressButton::Update() {
   if (isShield) UpdateShield();
   UpdateBombIcon();
+  UpdateRetarderIcon();
   if (UnderFinger()) Use();
 }
 
@@ -107,6 +108,12 @@ void pressButton::UseBomb() {
 void pressButton::UpdateBombIcon() {
   if (!isBomb && object().name() != "bombIcon") return;
   if (const Ref<Sprite> face = GetComponent<Sprite>()) face->SetEnabled(isBomb && Balances::Of(keys::kBombArmed) == 1);
+}
+
+// The slow motion's button shows while the booster is held for the level and not yet used; the dial tells its time.
+void pressButton::UpdateRetarderIcon() {
+  if (const Ref<Sprite> face = GetComponent<Sprite>(); face && isRetarder)
+    face->SetEnabled(Balances::Of(keys::kRetarderArmed) == 1);
 }
 
 }  // namespace voidlark

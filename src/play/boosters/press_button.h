@@ -66,6 +66,7 @@ class pressButton : public Component {
   void UseRetarder();
   void UseBomb();
   void UpdateBombIcon();
+  void UpdateRetarderIcon();
 
   void StartShield();
   void UpdateShield();

@@ -15,14 +15,21 @@ void ChainlightingStatus::Describe(Type<ChainlightingStatus>& type) {
   type.Field("maxTarget", &ChainlightingStatus::maxTarget);
 }
 
+// Its end is a delayed call, which runs while its enemy is away too: an enemy that comes back is not struck by what is
+// left of an old shock.
 void ChainlightingStatus::OnEnable() {
   affectedLayers = LayerMask::Of({"enemy"});
-  age_ = 0;
+  if (IsInvoking(&ChainlightingStatus::Destroy)) return;
   for (const Ref<LightningBolt>& bolt : lightingSource) bolt->end = nullptr;
+  Invoke(&ChainlightingStatus::Destroy, lifeTime);
+}
+
+// Back in the pool, it forgets its end; away with its enemy, it keeps it.
+void ChainlightingStatus::OnDisable() {
+  if (!object().active_self()) CancelInvoke(&ChainlightingStatus::Destroy);
 }
 
 void ChainlightingStatus::Update() {
-  if ((age_ += Time::delta()) > lifeTime) return Destroy();
   hits = OverlapCircle(object().position(), radius, affectedLayers);
   for (int i = 0; i < std::min<int>(std::ssize(hits), maxTarget); ++i) {
     if (const Ref<MoveEnemy> enemy = hits[i] ? hits[i]->GetComponent<MoveEnemy>() : nullptr) Chainlighting(*enemy);

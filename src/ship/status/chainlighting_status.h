@@ -28,11 +28,11 @@ class ChainlightingStatus : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   LayerMask affectedLayers;
   std::vector<Ref<Collider>> hits;
-  float age_ = 0;
 };
 
 }  // namespace voidlark
