@@ -136,7 +136,7 @@ class setup : public MenuBlinkers,
 
  private:
   /// Values of `menuMessage`.
-  enum OpenedScreen { kNoneOpened, kGarageOpened, kGameMenuOpened, kBossMenuOpened, kPvpOpened, kSurvivalOpened = 100 };
+  enum OpenedScreen { kNoneOpened, kGarageOpened, kGameMenuOpened, kBossMenuOpened, kSurvivalOpened = 100 };
 
   void Awake() override { menu_ = this; }
   void OnEnable() override;

@@ -57,12 +57,9 @@ void setup::messageChk() {
     // The map's companion, which owns the panel, starts after this.
     Invoke(&setup::showGiantBossPanel, 0.1f);
   } else if (command == kNextPvp) {
-    CloseGarageWindows();
-    SetActiveIfPresent(mainMenuWin, true);
-    SetActiveIfPresent(mainMenuCanvas, false);
-    SetGameState(PvP, HomeScene);
-    setMulti_gameState();
-    menuMessage = kPvpOpened;
+    // The next match is found on the PvP map, whose lobby the main menu does not hold.
+    Reset();
+    return OnClick_StartPVP();
   } else if (command == kPvpMenu) {
     Log::Info("*** game-back pvp menu");
     disableAllMainTextureRender();

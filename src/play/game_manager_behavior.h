@@ -112,6 +112,9 @@ class GameManagerBehavior : public Component {
   void showSaveLifeUI();
   /// The continue is paid for.
   void watchADSaveYourLife();
+  /// Whether the mode lets a lost ship fly on: not a PvP match, which is decided,
+  /// nor a survival whose clock is out, nor the tutorial.
+  static bool ModeMayGoOn();
   /// Opens the defeat screen in a second.
   void WaitDefeat();
   void hideBullets();

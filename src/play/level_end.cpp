@@ -146,12 +146,16 @@ void GameManagerBehavior::LevelFailedUIController() {
   }
 }
 
-bool GameManagerBehavior::MayContinue() const {
+bool GameManagerBehavior::ModeMayGoOn() {
   using enum GameState;
   const bool mode_allows =
       GameStateIs(AdventureScene, BossGame, endlessModeScene) ||
       (GameStateIs(EndlessScene) && (InQuickBattle() || survTimer::actualTime > kLastSurvivalSeconds));
-  return saveYourLifeUI && mode_allows && !ContinueUsed() && !PreGameStateIs(TutorialScene) &&
+  return mode_allows && !PreGameStateIs(TutorialScene);
+}
+
+bool GameManagerBehavior::MayContinue() const {
+  return saveYourLifeUI && ModeMayGoOn() && !ContinueUsed() &&
          (AdManagerUtilities::CanShowRewardedCustomOrder() || Balances::Diamonds() >= 1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/storage/prefs.h"
 #include "play/game_manager_behavior.h"
 #include "play/level_manager.h"
+#include "play/waves/level_difficulty_data.h"
 #include "play/waves/wave_draw.h"
 
 namespace voidlark {
@@ -55,7 +56,15 @@ void LevelManager::QuickBattleUpdate() {
   gameManager->SetWave(battleCnt);
 }
 
-void LevelManager::QuickBattleNextLevel() { ShowDrawnWave(QuickBattlePool()); }
+void LevelManager::QuickBattleNextLevel() {
+  if (&QuickBattlePool() != &bossLevels) return ShowDrawnWave(QuickBattlePool());
+  // The boss joins the last wave, which stays the current one and keeps its name on the label.
+  const Ref<SceneObject> boss = ItemOrEmpty(bossLevels, level_current);
+  spawnedAll = !boss;
+  if (!boss) return;
+  boss->SetActive(true);
+  LevelDifficultyData::LastActiveWave = boss->name();
+}
 
 void LevelManager::SurvivalUpdate() {
   ++waveCount;

@@ -114,6 +114,8 @@ void MenuBackNavigation::BackToHome() {
       if (Find("lootBoxMask")) Show(backLootBoxButton);
       return;
     case GameMenu:
+      // Left before it had finished opening: it must not open again over the home screen.
+      CancelInvoke(&MenuScreens::setGameMenuState);
       CloseGarage();
       CloseShop();
       enableAllMainTextureRender();

@@ -135,7 +135,8 @@ void LevelFailedUIController::Start() {
 void LevelFailedUIController::OfferRevive() {
   const bool revive = countTakeHeath == 0 && LevelManager::CheckBuyHeath == 1;
   btn_TakeHeath->object().SetActive(GameStateIs(GameState::BossGame) ? !InGiantBossFight() : revive);
-  SetActiveIfPresent(videoRevive, countTakeHeath == 0 && !revive && !GameStateIs(GameState::BossGame));
+  SetActiveIfPresent(videoRevive, countTakeHeath == 0 && !revive && !GameStateIs(GameState::BossGame) &&
+                                      GameManagerBehavior::ModeMayGoOn());
   SetActiveIfPresent(reviveCaption, !GameStateIs(GameState::BossGame));
   SetActiveIfPresent(bossMenuCaption, GameStateIs(GameState::BossGame));
 }
