@@ -13,3 +13,5 @@ play() { "$bin/voidlark-playtest" --developer --server "$url" --data-dir "$data/
 play ada first_falls
 play bert second_races
 play ada first_looks
+play cara cara_finishes_first
+play dan dan_flies_with_cara
