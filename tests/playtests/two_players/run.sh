@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Two players, each with a data folder, take turns on one server. Usage: run.sh FOLDER_OF_THE_PROGRAMS
+# Pilots, each with a data folder, take turns on one server. Usage: run.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 bin=$1
 scripts=$(dirname "$0")
