@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Two players, each with a data folder, take turns on one server. Usage: run.sh FOLDER_OF_THE_PROGRAMS
+# Pilots, each with a data folder, take turns on one server. Usage: run.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 bin=$1
 scripts=$(dirname "$0")
@@ -13,3 +13,5 @@ play() { "$bin/voidlark-playtest" --developer --server "$url" --data-dir "$data/
 play ada first_falls
 play bert second_races
 play ada first_looks
+play cara cara_finishes_first
+play dan dan_flies_with_cara
