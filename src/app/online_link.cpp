@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/net/device_secrets.h"
 #include "platform/net/url.h"
 #include "server/sql_database.h"
 
@@ -41,6 +42,9 @@ std::filesystem::path SetAside(const std::filesystem::path& database) {
 
 OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::path& data_folder) {
   Check(settings);
+  // Read now, so that one which cannot be stops the start with its name, rather than leave a game that never logs in.
+  DeviceIdentifier(data_folder);
+  SealingKey(data_folder);
   OnlineSettings::Current = settings;
   if (settings.server.empty()) StartBuiltIn(data_folder / "server");
   const auto timeout =

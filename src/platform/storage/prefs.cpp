@@ -107,6 +107,8 @@ void Prefs::DeleteAll() {
   for (const std::string& key : Keys()) DeleteKey(key);
 }
 
+void Prefs::Notify(std::string notice) { Get().notices_.push_back(std::move(notice)); }
+
 std::optional<std::string> Prefs::TakeNotice() {
   std::vector<std::string>& notices = Get().notices_;
   if (notices.empty()) return {};
@@ -147,7 +149,5 @@ void Prefs::BackUp() const {
     Log::Fault("cannot keep a copy of the profile: {}", error.what());
   }
 }
-
-void Prefs::Notify(std::string notice) { notices_.push_back(std::move(notice)); }
 
 }  // namespace voidlark

@@ -43,7 +43,9 @@ class Prefs : public Singleton<Prefs> {
   /// Asks for a commit at the end of this frame, so that all the frame wrote is stored whole or not at all.
   static void Save() { Get().save_wanted_ = true; }
 
-  /// The next thing that the player must be told: the profile was damaged, or cannot be saved.
+  /// Something the player must be told about their saved game, such as that it was damaged or cannot be saved.
+  static void Notify(std::string notice);
+  /// The next of them.
   static std::optional<std::string> TakeNotice();
 
   /// Commits if asked to. A commit that fails is tried again every few seconds.
@@ -53,7 +55,6 @@ class Prefs : public Singleton<Prefs> {
   void Load();
   void Commit();
   void BackUp() const;
-  void Notify(std::string notice);
 
   const std::filesystem::path path_, backup_path_;
   /// Null until a new or restored profile has been written.
