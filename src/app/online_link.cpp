@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/net/device_secrets.h"
 #include "platform/net/url.h"
+#include "platform/storage/files.h"
 #include "server/sql_database.h"
 
 namespace voidlark {
@@ -57,13 +58,22 @@ OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::pa
 // the profile lives elsewhere.
 void OnlineLink::StartBuiltIn(const std::filesystem::path& folder) {
   const server::GameServer::Options options{.dataDir = folder};
+  const std::filesystem::path database = folder / "server.db";
   try {
-    built_in_.emplace(options);
-  } catch (const DamagedDatabase& damage) {
-    const std::filesystem::path aside = SetAside(folder / "server.db");
-    Log::Fault("the built-in server's data is damaged ({}); it is kept as {}, and the server starts afresh",
-               damage.what(), aside.filename().string());
-    built_in_.emplace(options);
+    try {
+      built_in_.emplace(options);
+    } catch (const DamagedDatabase& damage) {
+      const std::filesystem::path aside = SetAside(database);
+      Log::Fault("the built-in server's data is damaged ({}); it is kept as {}, and the server starts afresh",
+                 damage.what(), aside.filename().string());
+      built_in_.emplace(options);
+    }
+  } catch (const std::exception&) {
+    // SQLite's own words for a full or read-only disk are "disk I/O error".
+    const auto obstacle = WriteObstacle(database);
+    if (!obstacle) throw;
+    throw std::runtime_error(
+        fmt::format("the built-in server's data {} cannot be written: {}", database.string(), *obstacle));
   }
 }
 
