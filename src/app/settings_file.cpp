@@ -11,7 +11,7 @@ namespace voidlark {
 namespace {
 
 /// Far more than every setting needs, and little enough that no file of it can make reading it costly.
-constexpr std::uintmax_t kMostBytes = 64 * 1024;
+constexpr std::uintmax_t kMostBytes = 16 * 1024;
 
 }  // namespace
 

@@ -116,7 +116,7 @@ TEST_F(DamagedFiles, TheGameGoesOnOrSaysWhyAndKeepsTheProfile) {
       {"settings.yaml", Damage::Nonsense, "settings.yaml:1: expected a number"},
       {"settings.yaml", Damage::SelfAlias, "settings.yaml:1: anchors (&) and aliases (*) are not allowed"},
       {"settings.yaml", Damage::NestedAliases, "settings.yaml:1: anchors (&) and aliases (*) are not allowed"},
-      {"settings.yaml", Damage::Huge, "settings.yaml: is larger than 64 KB"},
+      {"settings.yaml", Damage::Huge, "settings.yaml: is larger than 16 KB"},
       {"settings.yaml", Damage::Folder, "settings.yaml: is not a file"},
       {"PvpStatistics.dat", Damage::Garbage},
       {"PvpStatistics.dat", Damage::Truncated},
