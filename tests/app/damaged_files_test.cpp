@@ -1,5 +1,6 @@
 // Every file of the data folder damaged in turn: the game goes on with a default or says clearly what is wrong, and
 // never crashes or loses the profile.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/temporary_folder.h"

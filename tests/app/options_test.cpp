@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace voidlark {
 namespace {
@@ -8,8 +11,8 @@ namespace {
 /// The exit code, or 0 with the data folder; and what went to the error stream.
 std::pair<int, std::string> Parse(std::vector<std::string> words) {
   words.insert(words.begin(), "voidlark");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
+  std::vector<char*> argv(words.size());
+  std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
   testing::internal::CaptureStderr();
   const auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
   const std::string said = testing::internal::GetCapturedStderr();

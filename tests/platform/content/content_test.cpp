@@ -86,8 +86,8 @@ TEST_F(ContentFormat, AMistakeNamesItsFileAndLineAndWhatWasExpected) {
       {"children: " + std::string(3000, '[') + std::string(3000, ']'), "nested too deeply"},
   };
   for (const auto& [line, message] : cases) {
-    const auto load = [this, &line] {
-      AddTemplate("faulty", "name: Faulty\n" + line);
+    const auto load = [this, text = "name: Faulty\n" + line] {
+      AddTemplate("faulty", text);
       LoadTemplate("faulty");
     };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::AllOf(
