@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/net/device_secrets.h"
 #include "platform/net/url.h"
+#include "platform/storage/files.h"
 #include "server/sql_database.h"
 
 namespace voidlark {
@@ -41,6 +43,9 @@ std::filesystem::path SetAside(const std::filesystem::path& database) {
 
 OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::path& data_folder) {
   Check(settings);
+  // Read now, so that one which cannot be stops the start with its name, rather than leave a game that never logs in.
+  DeviceIdentifier(data_folder);
+  SealingKey(data_folder);
   OnlineSettings::Current = settings;
   if (settings.server.empty()) StartBuiltIn(data_folder / "server");
   const auto timeout =
@@ -53,13 +58,22 @@ OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::pa
 // the profile lives elsewhere.
 void OnlineLink::StartBuiltIn(const std::filesystem::path& folder) {
   const server::GameServer::Options options{.dataDir = folder};
+  const std::filesystem::path database = folder / "server.db";
   try {
-    built_in_.emplace(options);
-  } catch (const DamagedDatabase& damage) {
-    const std::filesystem::path aside = SetAside(folder / "server.db");
-    Log::Fault("the built-in server's data is damaged ({}); it is kept as {}, and the server starts afresh",
-               damage.what(), aside.filename().string());
-    built_in_.emplace(options);
+    try {
+      built_in_.emplace(options);
+    } catch (const DamagedDatabase& damage) {
+      const std::filesystem::path aside = SetAside(database);
+      Log::Fault("the built-in server's data is damaged ({}); it is kept as {}, and the server starts afresh",
+                 damage.what(), aside.filename().string());
+      built_in_.emplace(options);
+    }
+  } catch (const std::exception&) {
+    // SQLite's own words for a full or read-only disk are "disk I/O error".
+    const auto obstacle = WriteObstacle(database);
+    if (!obstacle) throw;
+    throw std::runtime_error(
+        fmt::format("the built-in server's data {} cannot be written: {}", database.string(), *obstacle));
   }
 }
 

@@ -6,8 +6,8 @@ namespace voidlark {
 
 class Text;
 
-/// Tells the player, in any scene, that the profile was damaged or cannot be saved. It takes no taps and leaves by
-/// itself, as it may come in the middle of a fight.
+/// Tells the player, in any scene, what befell the saved game: it was damaged, cannot be saved, or lost its login. It
+/// takes no taps and leaves by itself, as it may come in the middle of a fight.
 class ProfileNotices : public Component {
  public:
   static void Describe(Type<ProfileNotices>& type);

@@ -1,5 +1,6 @@
 // Every file of the data folder damaged in turn: the game goes on with a default or says clearly what is wrong, and
 // never crashes or loses the profile.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/temporary_folder.h"
@@ -37,8 +38,20 @@ quit
 
 constexpr const char* kProfileKept = "expect key Coins 4242\n";
 
-enum class Damage { Garbage, Truncated, Empty, Scrambled, Nonsense, Folder };
-constexpr const char* kDamages[] = {"garbage", "truncated", "empty", "scrambled", "nonsense", "a folder"};
+enum class Damage { Garbage, Truncated, Empty, Scrambled, Nonsense, SelfAlias, NestedAliases, Huge, Folder };
+constexpr const char* kDamages[] = {"garbage",      "truncated",      "empty", "scrambled", "nonsense",
+                                    "a self alias", "nested aliases", "huge",  "a folder"};
+
+/// Nine of nine of nine... of a short list: a few hundred bytes that stand for more than memory holds.
+std::string NestedAliases() {
+  std::string yaml = "a0: &a0 [lark, lark, lark, lark, lark, lark, lark, lark, lark]\n";
+  for (int level = 1; level < 12; ++level) {
+    yaml += fmt::format("a{}: &a{} [", level, level);
+    for (int i = 0; i < 9; ++i) yaml += fmt::format("{}*a{}", i ? ", " : "", level - 1);
+    yaml += "]\n";
+  }
+  return yaml;
+}
 
 void Spoil(const std::filesystem::path& file, Damage damage) {
   std::string bytes = ReadFile(file).value_or("");
@@ -52,6 +65,9 @@ void Spoil(const std::filesystem::path& file, Damage damage) {
     case Damage::Truncated: bytes.resize(bytes.size() / 2); break;
     case Damage::Empty: bytes.clear(); break;
     case Damage::Nonsense: bytes = "online: {timeoutSeconds: .nan, server: 12}\nads: [1, 2]\n"; break;
+    case Damage::SelfAlias: bytes = "a: &a [*a]\n"; break;
+    case Damage::NestedAliases: bytes = NestedAliases(); break;
+    case Damage::Huge: bytes = "online: {loginPrefix: [" + std::string(1 << 20, '1') + "]}\n"; break;
     case Damage::Scrambled:
       for (size_t i = bytes.size() / 3; i < bytes.size(); i += 97) bytes[i] = static_cast<char>(~bytes[i]);
       break;
@@ -99,7 +115,10 @@ TEST_F(DamagedFiles, TheGameGoesOnOrSaysWhyAndKeepsTheProfile) {
       {"settings.yaml", Damage::Garbage, "settings.yaml"},
       {"settings.yaml", Damage::Truncated, "settings.yaml"},
       {"settings.yaml", Damage::Nonsense, "settings.yaml:1: expected a number"},
-      {"settings.yaml", Damage::Folder},
+      {"settings.yaml", Damage::SelfAlias, "settings.yaml:1: anchors (&) and aliases (*) are not allowed"},
+      {"settings.yaml", Damage::NestedAliases, "settings.yaml:1: anchors (&) and aliases (*) are not allowed"},
+      {"settings.yaml", Damage::Huge, "settings.yaml: is larger than 16 KB"},
+      {"settings.yaml", Damage::Folder, "settings.yaml: is not a file"},
       {"PvpStatistics.dat", Damage::Garbage},
       {"PvpStatistics.dat", Damage::Truncated},
       {"PvpStatistics.dat", Damage::Scrambled},
@@ -110,7 +129,9 @@ TEST_F(DamagedFiles, TheGameGoesOnOrSaysWhyAndKeepsTheProfile) {
       {"apilog.txt", Damage::Folder},
       {"device.id", Damage::Garbage},
       {"device.id", Damage::Empty},
+      {"device.id", Damage::Folder, "device.id is in the way: it should be a file, and is not"},
       {"sealing.key", Damage::Truncated},
+      {"sealing.key", Damage::Folder, "sealing.key is in the way: it should be a file, and is not"},
       {"server/server.db", Damage::Garbage},
       {"server/server.db", Damage::Truncated},
       {"server/server.db", Damage::Empty},

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 
 #include "platform/core/random.h"
 #include "platform/net/reachability.h"
@@ -24,6 +25,16 @@ constexpr float kTapPatienceSeconds = 10;
 void SetKey(Device& device, Arguments& arguments) {
   const std::string& key = arguments.TakeText();
   device.WithProfile([&] { Prefs::Set(key, arguments.TakeValue()); });
+}
+
+/// As a lost file, or a backup restored without it, would leave the data folder.
+void RemoveFile(Device& device, Arguments& arguments) {
+  const std::filesystem::path name = std::filesystem::path(arguments.TakeText()).lexically_normal();
+  if (name.empty() || name.is_absolute() || *name.begin() == "..")
+    throw std::runtime_error("expected a file of the data folder");
+  device.WithDataFolder([&](const std::filesystem::path& folder) {
+    if (!std::filesystem::remove(folder / name)) throw std::runtime_error("there is no " + name.string());
+  });
 }
 
 /// "+30m"
@@ -101,6 +112,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"set", When::Stopped, SetKey},
+    {"remove", When::Stopped, RemoveFile},
     {"clock", When::Always, SetClock},
     {"seed", When::Running, [](Device&, Arguments& a) { Random::Seed(static_cast<uint64_t>(a.TakeNumber())); }},
     {"network", When::Always, [](Device&, Arguments& a) { Reachability::Switch(a.TakeSwitch()); }},

@@ -122,6 +122,12 @@ void Device::WithProfile(const std::function<void()>& use) {
   use();
 }
 
+void Device::WithDataFolder(const std::function<void(const std::filesystem::path&)>& use) {
+  if (running()) throw std::runtime_error("not while the game is running");
+  const DataFolder folder(options_.data_dir);
+  use(DataFolder::Path());
+}
+
 void Device::SaveScreenshot(const std::filesystem::path& file) {
   if (!window_) window_ = std::make_unique<Window>(Window::Options{.offscreen = true});
   create_directories(absolute(file).parent_path());

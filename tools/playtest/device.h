@@ -62,6 +62,8 @@ class Device {
 
   /// Lets `use` reach `Prefs`, whether the game runs or not.
   void WithProfile(const std::function<void()>& use);
+  /// Lets `use` reach the files of the data folder while the game is not running.
+  void WithDataFolder(const std::function<void(const std::filesystem::path&)>& use);
   void SaveScreenshot(const std::filesystem::path& file);
 
  private:

@@ -41,6 +41,8 @@ struct API::Call {
   /// If set, the address or the reply's body is written to the console after this. Never for a reply with a token.
   const char* urlLabel = nullptr;
   const char* bodyLabel = nullptr;
+  /// Runs on the main thread, before the answer, when the server refuses who is asking.
+  void (API::*refused)() = nullptr;
 };
 
 namespace {
@@ -99,6 +101,12 @@ auto API::Send(const Call& call, Read read, Apply apply) {
         };
       }
       call.NoteRefusal(url, answer.body);
+      if (answer.status == kHttpUnauthorized && call.refused) {
+        return [=] {
+          if (self) (self.get()->*call.refused)();
+          fail();
+        };
+      }
     } catch (const std::exception& failure) {
       call.NoteFailure(failure);
     }
@@ -108,11 +116,15 @@ auto API::Send(const Call& call, Read read, Apply apply) {
 }
 
 API::Reply<API::UserObject> API::Login() {
-  const Call call{
-      .name = "Login", .verb = "POST", .path = {"auth", "login"}, .body = ToJson(LoginRequest{Username, Password})};
+  const Call call{.name = "Login",
+                  .verb = "POST",
+                  .path = {"auth", "login"},
+                  .body = ToJson(LoginRequest{Username, Password}),
+                  .refused = &API::OnCredentialsRefused};
   return Send(call, ReadLogin, [this](const LoginResponse& login) {
     Token = login.token;
     User = login.user;
+    OnCredentialsAccepted();
     return login.user;
   });
 }

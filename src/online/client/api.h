@@ -93,6 +93,11 @@ class API : public Component, public ISingleton {
 
   void InitializeUser(const std::string& selectedName);
   void OnUserInitialized();
+  /// A password that was worked out again, as the stored one could not be unsealed, has been let in: it is sealed anew.
+  void OnCredentialsAccepted();
+  /// If the password was worked out again and turned away, neither the sealing key nor the device that made it is left:
+  /// the game becomes a new device, with a login of its own, and tells the player.
+  void OnCredentialsRefused();
 
   HttpRequest RequestFor(const Call& call) const;
   /// `read` turns a 200 reply's body into a record on a worker; `apply` turns that into the result on the main thread.
@@ -101,6 +106,7 @@ class API : public Component, public ISingleton {
 
   std::string Username;
   std::string Password;
+  bool passwordGuessed_ = false;
 };
 
 }  // namespace voidlark

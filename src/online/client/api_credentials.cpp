@@ -1,5 +1,7 @@
 // The device's credentials: made once from its identifier, then kept in the profile with the password sealed.
 
+#include <utility>
+
 #include "online/client/api.h"
 #include "online/online_settings.h"
 #include "platform/net/crypto.h"
@@ -14,6 +16,8 @@ constexpr std::string_view kUsernameKey = "api_username";
 constexpr std::string_view kPasswordKey = "api_password";
 /// How much of the device identifier goes into the login name.
 constexpr std::size_t kNamingCharacters = 8;
+constexpr const char* kLoginRenewed =
+    "This device's saved login could not be opened, so it has signed in anew. Your progress is kept.";
 
 std::string GenerateUsername() {
   const std::string device = DeviceIdentifier(DataFolder::Path());
@@ -41,11 +45,30 @@ void API::InitializeUser(const std::string& selectedName) {
 
 void API::OnUserInitialized() {
   Username = Prefs::GetString(kUsernameKey);
-  // If the key file was lost, the same device still derives the same password.
+  // If the key file was lost, the same device still derives the same password; the login tells whether it does.
   const auto stored = Unseal(Prefs::GetString(kPasswordKey), SealingKey(DataFolder::Path()));
+  passwordGuessed_ = !stored;
   Password = stored ? *stored : GeneratePassword(Username);
   IsInitialized = true;
   Log::Info("API: User initialized");
+}
+
+void API::OnCredentialsAccepted() {
+  if (!std::exchange(passwordGuessed_, false)) return;
+  Prefs::SetString(kPasswordKey, Seal(Password, SealingKey(DataFolder::Path())));
+  Prefs::Save();
+}
+
+void API::OnCredentialsRefused() {
+  if (!std::exchange(passwordGuessed_, false)) return;
+  Log::Fault(
+      "the stored login cannot be unsealed, and the server refuses the one worked out again; this becomes a new "
+      "device");
+  RenewDeviceIdentifier(DataFolder::Path());
+  Prefs::DeleteKey(kPasswordKey);
+  InitializeUser(GenerateUsername());
+  OnUserInitialized();
+  Prefs::Notify(kLoginRenewed);
 }
 
 }  // namespace voidlark

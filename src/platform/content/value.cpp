@@ -1,12 +1,16 @@
 #include "platform/content/value.h"
 
 #include <fmt/format.h>
+#include <yaml-cpp/depthguard.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <sstream>
+#include <utility>
 
 namespace voidlark {
 
@@ -28,24 +32,88 @@ std::optional<double> ParseNumber(const std::string& text) {
   return result.ec == std::errc() && result.ptr == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
-  const Value::Source source{file, node.Mark().line + 1};
-  if (node.IsScalar()) return Value::Scalar(node.Scalar(), source);
-  if (node.IsSequence()) {
+/// Builds values from the parser's events as they come, without a tree of its own in between. Anchors and aliases are
+/// refused: an alias may point into itself, or nest, and so make a few lines stand for more than memory holds.
+class Builder : public YAML::EventHandler {
+ public:
+  explicit Builder(std::shared_ptr<const std::string> file) : file_(std::move(file)) {}
+
+  Value Take() { return std::move(result_); }
+
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    Refuse(mark, anchor);
+    Add(Value::Null(At(mark)));
+  }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { Forbid(mark); }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+    Refuse(mark, anchor);
+    Add(Value::Scalar(text, At(mark)));
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                       YAML::EmitterStyle::value) override {
+    Refuse(mark, anchor);
+    open_.push_back({At(mark), false});
+  }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  YAML::EmitterStyle::value) override {
+    Refuse(mark, anchor);
+    open_.push_back({At(mark), true});
+  }
+  void OnSequenceEnd() override { Close(); }
+  void OnMapEnd() override { Close(); }
+
+ private:
+  /// A list or a map still being read.
+  struct Open {
+    Value::Source source;
+    bool is_map;
     std::vector<Value> items;
-    for (const YAML::Node& item : node) items.push_back(Convert(item, file));
-    return Value::List(std::move(items), source);
+    std::vector<Value::Entry> entries;
+    std::optional<Value> key;
+  };
+
+  Value::Source At(const YAML::Mark& mark) const { return {file_, mark.line + 1}; }
+
+  void Refuse(const YAML::Mark& mark, YAML::anchor_t anchor) const {
+    if (anchor != YAML::NullAnchor) Forbid(mark);
   }
-  if (!node.IsMap()) return Value::Null(source);
-  std::vector<Value::Entry> entries;
-  for (const auto& pair : node) {
-    const Value key = Convert(pair.first, file);
-    if (std::ranges::count(entries, key.AsText(), &Value::Entry::key))
-      key.Fail(fmt::format("'{}' is given twice", key.AsText()));
-    entries.push_back({key.AsText(), pair.second.IsNull() ? Value::Null(key.source()) : Convert(pair.second, file)});
+  [[noreturn]] void Forbid(const YAML::Mark& mark) const {
+    Value::Null(At(mark)).Fail("anchors (&) and aliases (*) are not allowed");
   }
-  return Value::Map(std::move(entries), source);
-}
+
+  void Add(Value value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+      return;
+    }
+    Open& parent = open_.back();
+    if (!parent.is_map) {
+      parent.items.push_back(std::move(value));
+    } else if (!parent.key) {
+      parent.key = std::move(value);
+    } else {
+      const Value key = *std::exchange(parent.key, std::nullopt);
+      if (std::ranges::count(parent.entries, key.AsText(), &Value::Entry::key))
+        key.Fail(fmt::format("'{}' is given twice", key.AsText()));
+      // An empty value counts as written where its key is.
+      parent.entries.push_back({key.AsText(), value.is_null() ? Value::Null(key.source()) : std::move(value)});
+    }
+  }
+
+  void Close() {
+    Open done = std::move(open_.back());
+    open_.pop_back();
+    Add(done.is_map ? Value::Map(std::move(done.entries), std::move(done.source))
+                    : Value::List(std::move(done.items), std::move(done.source)));
+  }
+
+  std::shared_ptr<const std::string> file_;
+  std::vector<Open> open_;
+  Value result_ = Value::Null({file_, 0});
+};
 
 [[noreturn]] void Expected(const Value& value, std::string_view what) {
   value.Fail(fmt::format("expected {}, found {:.60}", what, value.ToString()));
@@ -56,7 +124,14 @@ Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& 
 Value Value::Parse(const std::string& yaml, std::string file_name) {
   const auto file = std::make_shared<const std::string>(std::move(file_name));
   try {
-    return Convert(YAML::Load(yaml), file);
+    std::istringstream stream(yaml);
+    YAML::Parser parser(stream);
+    Builder builder(file);
+    // Only the first document counts.
+    parser.HandleNextDocument(builder);
+    return builder.Take();
+  } catch (const YAML::DeepRecursion& error) {
+    Null({file, error.mark.line + 1}).Fail("lists and maps are nested too deeply");
   } catch (const YAML::Exception& error) {
     Null({file, error.mark.line + 1}).Fail(error.msg);
   }

@@ -12,6 +12,7 @@
 namespace voidlark {
 
 inline constexpr int kHttpOk = 200;
+inline constexpr int kHttpUnauthorized = 401;
 inline constexpr int kHttpFirstError = 400;
 
 struct HttpRequest {

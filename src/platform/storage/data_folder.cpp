@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/storage/files.h"
+
 namespace voidlark {
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -18,14 +20,19 @@ std::filesystem::path DataFolder::DefaultPath() {
 }
 
 DataFolder::DataFolder(const std::filesystem::path& path) : path_(path.empty() ? temporary_.emplace().path() : path) {
-  const std::string unusable = "cannot use the data folder " + path_.string();
+  const std::filesystem::path lock = path_ / "lock";
+  const auto unusable = [&](std::error_code error) {
+    const auto obstacle = WriteObstacle(lock);
+    return std::system_error(error,
+                             "cannot use the data folder " + path_.string() + (obstacle ? ": " + *obstacle : ""));
+  };
   std::error_code error;
   create_directories(path_, error);
-  if (error) throw std::system_error(error, unusable);
+  if (error) throw unusable(error);
 
   // The kernel lets go of this lock however the process ends, so a crash leaves nothing stale behind.
-  lock_ = open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock_ < 0) throw std::system_error(errno, std::generic_category(), unusable);
+  lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_ < 0) throw unusable({errno, std::generic_category()});
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
     throw std::runtime_error("another copy of Voidlark is already using " + path_.string());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,9 @@
 
 namespace voidlark {
 namespace {
+
+/// Less room than this counts as none: a database needs a few pages for its log, and a file system keeps some back.
+constexpr unsigned long long kLeastRoom = 1 << 20;
 
 bool WriteThrough(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
   unlink(path.c_str());  // A draft left over would keep its permissions.
@@ -31,6 +35,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return std::move(bytes).str();
+}
+
+std::optional<std::string> WriteObstacle(const std::filesystem::path& path) {
+  // The nearest folder that exists, as a data folder that could not be made has none.
+  std::error_code error;
+  std::filesystem::path folder = absolute(path, error).parent_path();
+  while (!folder.empty() && !exists(folder, error) && folder != folder.root_path()) folder = folder.parent_path();
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) == 0) {
+    if (disk.f_flag & ST_RDONLY) return "the disk is read-only";
+    if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kLeastRoom) return "the disk is full";
+  }
+  if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) return "the file is read-only";
+  if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+  return {};
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Readers readers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 #include "platform/storage/profile_file.h"
 
 namespace voidlark {
@@ -31,6 +32,10 @@ Prefs::Prefs(const std::filesystem::path& folder)
   try {
     Load();
   } catch (const std::exception& error) {
+    // Opening writes too, and SQLite's own words for a full or read-only disk are "disk I/O error".
+    if (const auto obstacle = WriteObstacle(path_)) {
+      throw std::runtime_error(fmt::format("the profile {} cannot be written: {}", path_.string(), *obstacle));
+    }
     throw std::runtime_error(fmt::format("cannot read the profile {}: {}", path_.string(), error.what()));
   }
 }
@@ -107,6 +112,8 @@ void Prefs::DeleteAll() {
   for (const std::string& key : Keys()) DeleteKey(key);
 }
 
+void Prefs::Notify(std::string notice) { Get().notices_.push_back(std::move(notice)); }
+
 std::optional<std::string> Prefs::TakeNotice() {
   std::vector<std::string>& notices = Get().notices_;
   if (notices.empty()) return {};
@@ -130,7 +137,11 @@ void Prefs::Commit() {
     }
   } catch (const std::exception& error) {
     Log::Fault("cannot save the profile {}: {}", path_.string(), error.what());
-    if (!failing_) Notify("Your progress cannot be saved. Is the disk full? The game will keep trying.");
+    if (!failing_) {
+      const auto obstacle = WriteObstacle(path_);
+      Notify(obstacle ? fmt::format("Your progress cannot be saved: {}. The game will keep trying.", *obstacle)
+                      : "Your progress cannot be saved. Is the disk full? The game will keep trying.");
+    }
     failing_ = true;
     seconds_to_retry_ = kRetrySeconds;
     return;
@@ -147,7 +158,5 @@ void Prefs::BackUp() const {
     Log::Fault("cannot keep a copy of the profile: {}", error.what());
   }
 }
-
-void Prefs::Notify(std::string notice) { notices_.push_back(std::move(notice)); }
 
 }  // namespace voidlark

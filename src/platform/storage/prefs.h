@@ -45,7 +45,9 @@ class Prefs : public Singleton<Prefs> {
   /// The key was written, or deleted, since the last commit.
   static bool Unsaved(std::string_view key) { return Get().changed_.contains(key); }
 
-  /// The next thing that the player must be told: the profile was damaged, or cannot be saved.
+  /// Something the player must be told about their saved game, such as that it was damaged or cannot be saved.
+  static void Notify(std::string notice);
+  /// The next of them.
   static std::optional<std::string> TakeNotice();
 
   /// Commits if asked to. A commit that fails is tried again every few seconds.
@@ -55,7 +57,6 @@ class Prefs : public Singleton<Prefs> {
   void Load();
   void Commit();
   void BackUp() const;
-  void Notify(std::string notice);
 
   const std::filesystem::path path_, backup_path_;
   /// Null until a new or restored profile has been written.

@@ -65,7 +65,7 @@ TEST_F(ContentFormat, CallsRunInOrderBeforeListenersAndSkipWhatIsGone) {
 
 TEST_F(ContentFormat, AMistakeNamesItsFileAndLineAndWhatWasExpected) {
   AddTemplate("plain", "params: {size: 1}");
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"Prob: {}", "unknown component 'Prob'"},
       {"Probe: {cont: 1}", "Probe has no field 'cont'; it has: count, mood"},
       {"Probe: {count: 1.5}", "expected a whole number"},
@@ -80,10 +80,16 @@ TEST_F(ContentFormat, AMistakeNamesItsFileAndLineAndWhatWasExpected) {
       {"children: [{from: plain, with: {sise: 2}}]", "no parameter 'sise'; it has: size"},
       {"at: [$x, 0]", "'x' is neither a variable"},
       {"layer: attic", "unknown layer 'attic'"},
+      // An alias may stand for itself, or for nine of another that stands for nine more.
+      {"children: &a [*a]", "anchors (&) and aliases (*) are not allowed"},
+      {"Probe: {count: &one 1, other: *one}", "anchors (&) and aliases (*) are not allowed"},
+      {"children: " + std::string(3000, '[') + std::string(3000, ']'), "nested too deeply"},
   };
   for (const auto& [line, message] : cases) {
-    AddTemplate("faulty", std::string("name: Faulty\n") + line);
-    const auto load = [] { LoadTemplate("faulty"); };
+    const auto load = [this, text = "name: Faulty\n" + line] {
+      AddTemplate("faulty", text);
+      LoadTemplate("faulty");
+    };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::AllOf(
                           testing::StartsWith("templates/faulty.yaml:2: "), testing::HasSubstr(message))));
   }
