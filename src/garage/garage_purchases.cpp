@@ -9,7 +9,6 @@
 #include "ship/ship_data.h"
 #include "ship/ship_keys.h"
 #include "ship/skin.h"
-#include "ship/stages/player_stage_indicator.h"
 
 namespace voidlark {
 namespace {
@@ -65,10 +64,6 @@ void garageSetup::updateShipState() {
 
 void garageSetup::setShipState(int value) {
   Balances::Set(ship_keys::Stage(Item().shipName), value);
-  if (const Ref<PlayerStageIndicator> shown =
-          shipsClone.at(selectShip)->GetComponentInChildren<PlayerStageIndicator>()) {
-    shown->ShowOwnedStage();
-  }
   RefreshView();
 }
 

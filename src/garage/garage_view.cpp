@@ -9,6 +9,7 @@
 #include "ship/game_skills.h"
 #include "ship/ship_data.h"
 #include "ship/skin.h"
+#include "ship/stages/player_stage_indicator.h"
 
 namespace voidlark {
 namespace {
@@ -65,6 +66,10 @@ void garageSetup::ShowModel() {
   if (!ListsShips()) return;
   const int worn = std::clamp(getSkin(), 0, model->child_count() - 1);
   for (int skin = 0; skin < model->child_count(); ++skin) model->child(skin)->SetActive(skin == worn);
+  // The window opens before the game state names the garage, so the model's own enabling cannot be relied on.
+  if (const Ref<PlayerStageIndicator> shown = model->GetComponentInChildren<PlayerStageIndicator>()) {
+    shown->ShowOwnedStage();
+  }
 }
 
 void garageSetup::ShowOwnership() {

@@ -20,7 +20,6 @@ void MenuBlinkers::Describe(Type<MenuBlinkers>& type) {
   type.Field("blinkingDroneButtonIcon", &MenuBlinkers::blinkingDroneButtonIcon);
   type.Field("blinkingShieldButtonIcon", &MenuBlinkers::blinkingShieldButtonIcon);
   type.Field("blinkingEndlessModeIcon", &MenuBlinkers::blinkingEndlessModeIcon);
-  type.Method("enableBlinkingLootBox", &MenuBlinkers::enableBlinkingLootBox);
   type.Method("setBlinkingActive", &MenuBlinkers::setBlinkingActive);
   type.Method("disableLootBlinking", &MenuBlinkers::disableLootBlinking);
   type.Method("disableDronesBlinking", &MenuBlinkers::disableDronesBlinking);
@@ -31,11 +30,6 @@ void MenuBlinkers::StartBlinker(Blinker blinker) {
   blinkingActive = false;
   CancelInvoke(blinker);
   InvokeRepeating(blinker, 0, kBlinkSeconds);
-}
-
-void MenuBlinkers::enableBlinkingLootBox() {
-  StartBlinker(&MenuBlinkers::lootUIButtonBlinking);
-  blinkingActive = true;
 }
 
 void MenuBlinkers::setBlinkingActive(bool active) {

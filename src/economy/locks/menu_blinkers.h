@@ -18,7 +18,6 @@ class MenuBlinkers : public MenuBackNavigation {
       blinkingQuickBattleIcon, blinkingLootBoxIcon, blinkingDroneButtonIcon, blinkingShieldButtonIcon,
       blinkingEndlessModeIcon;
 
-  void enableBlinkingLootBox();
   /// False also stops every blinker.
   void setBlinkingActive(bool active);
   void disableLootBlinking() { Stop(&MenuBlinkers::lootUIButtonBlinking, blinkingLootBoxIcon); }
