@@ -6,7 +6,8 @@ add_executable(voidlark-tests ${test_sources})
 target_include_directories(voidlark-tests PRIVATE tests)
 # For tests that play the shared steps of the playtests.
 target_compile_definitions(voidlark-tests PRIVATE VOIDLARK_PLAYTESTS="${CMAKE_SOURCE_DIR}/tests/playtests")
-target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries GTest::gmock_main)
+target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries PkgConfig::TEST_HTTP
+                      GTest::gmock_main)
 target_precompile_headers(voidlark-tests PRIVATE ${VOIDLARK_PRECOMPILED_HEADERS} <gmock/gmock.h>)
 # One process a test, so that no static of the game carries over.
 # Suites whose names begin with "Long" run only in ./test --full.
