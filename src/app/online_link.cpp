@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/net/url.h"
+#include "server/playable_run.h"
 #include "server/sql_database.h"
 
 namespace voidlark {
@@ -52,7 +53,7 @@ OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::pa
 // The built-in server keeps only this device's login, ranks and runs, which the next login and match make again;
 // the profile lives elsewhere.
 void OnlineLink::StartBuiltIn(const std::filesystem::path& folder) {
-  const server::GameServer::Options options{.dataDir = folder};
+  const server::GameServer::Options options{.dataDir = folder, .runs = wire::ReadRunRules()};
   try {
     built_in_.emplace(options);
   } catch (const DamagedDatabase& damage) {

@@ -225,7 +225,7 @@ struct Callbacks {
     // HEAD is answered as GET, and the library leaves out the body.
     const std::string_view verb = std::string_view(method) == "HEAD" ? "GET" : method;
     const Request asked{verb, url, std::string(Header(connection, "Token")), exchange.body};
-    return Send(connection, server::Answer(asked, *self.store_));
+    return Send(connection, server::Answer(asked, *self.store_, self.options_.runs));
   }
 
   static void Completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {

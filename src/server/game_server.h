@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "server/playable_run.h"
+
 struct MHD_Daemon;
 
 namespace voidlark::server {
@@ -38,6 +40,8 @@ class GameServer {
     /// PEM files. With them the server speaks HTTPS.
     std::filesystem::path certificate{};
     std::filesystem::path privateKey{};
+    /// Uploaded runs that break them are turned down.
+    wire::RunRules runs{};
   };
 
   /// Returns once requests are being answered. Throws std::runtime_error with a line for the operator.

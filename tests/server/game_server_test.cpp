@@ -46,9 +46,16 @@ class GameServerTest : public testing::Test {
 
   Session Login(const std::string& name) { return FromJson<Session>(TryLogin(name, name + "'s password").body); }
 
+  static wire::PvpRunObject Run(const std::string& gameId, float power, const std::string& mode) {
+    wire::PvpRunObject run(gameId, {{"Wave", 1.5f}}, power, mode);
+    run.data.runtimeEvents = {{1, wire::EventID::StartWave, 0}, {30, wire::EventID::FinishWave, 0}};
+    run.runtime = 30;
+    return run;
+  }
+
   void UploadRun(const Session& as, const std::string& gameId, float power, const std::string& mode, int version = 6) {
-    const wire::PvpRunObject run(gameId, {{"Wave", 1.5f}}, power, mode);
-    EXPECT_EQ(Send(as, "PUT", fmt::format("/runs/{}/{}", as.user.id, version), ToJson(run)).status, 200);
+    const std::string path = fmt::format("/runs/{}/{}", as.user.id, version);
+    EXPECT_EQ(Send(as, "PUT", path, ToJson(Run(gameId, power, mode))).status, 200);
   }
 
   void UploadRank(const Session& as, float value) {
@@ -64,7 +71,8 @@ class GameServerTest : public testing::Test {
   }
 
   TemporaryFolder folder;
-  std::optional<GameServer> server{GameServer::Options{.dataDir = folder.path()}};
+  const GameServer::Options options{.dataDir = folder.path(), .runs = {{"Wave"}, 10}};
+  std::optional<GameServer> server{options};
   HttpClient client{{}};
 };
 
@@ -75,7 +83,7 @@ TEST_F(GameServerTest, CreatesAUserAtFirstLoginAndKeepsNoSecretInTheClear) {
   file << std::ifstream(folder.path() / "server.db").rdbuf();
   EXPECT_THAT(file.str(), AllOf(HasSubstr(first.user.id), Not(HasSubstr("'s password")), Not(HasSubstr(first.token))));
 
-  server.emplace(GameServer::Options{.dataDir = folder.path()});
+  server.emplace(options);
   EXPECT_EQ(TryLogin("ann", "a guess").status, 401);
   const Session second = Login("ann");
   EXPECT_EQ(second.user.id, first.user.id);
@@ -96,7 +104,9 @@ TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
 TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
   const Session ann = Login("ann"), bob = Login("bob"), forger{.token = "made up"};
   const std::string id = ann.user.id;
-  const std::string run = ToJson(wire::PvpRunObject({}, 100, "Ai1v1"));
+  const std::string run = ToJson(Run("duel", 100, "Ai1v1"));
+  wire::PvpRunObject forged = Run("duel", 100, "Ai1v1");
+  for (auto& event : forged.data.runtimeEvents) event.timeStamp = 0.5f;
   const struct {
     const Session& as;
     std::string verb, path, body;
@@ -120,6 +130,8 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
       {ann, "PUT", "/users/" + id, ToJson(wire::UserObject::Data{std::string(100, 'x')}), 400},
       {ann, "PUT", "/leaderboards/" + id + "/1/stars", R"({"value":1e300})", 400},
       {ann, "PUT", "/runs/" + id + "/6", run + std::string(GameServer::kMaxBodyBytes, ' '), 413},
+      {ann, "PUT", "/runs/" + id + "/6", ToJson(wire::PvpRunObject({{"Wave", 1}}, 100, "Ai1v1")), 400},
+      {ann, "PUT", "/runs/" + id + "/6", ToJson(forged), 400},
   };
   for (const auto& [as, verb, path, body, status] : cases) {
     SCOPED_TRACE(verb + " " + path);
