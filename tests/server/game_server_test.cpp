@@ -188,6 +188,16 @@ TEST_F(GameServerTest, PagesAreBounded) {
   EXPECT_EQ(std::ssize(page.leaderboard), Store::kMaxPageRows);
 }
 
+TEST_F(GameServerTest, AnAccountKeepsEntriesOnItsNewestBoardsOnly) {
+  const Session ann = Login("ann");
+  const auto board = [&](int number) { return fmt::format("/leaderboards/{}/1/board{}", ann.user.id, number); };
+  const int boards = Store::kBoardsPerUser + 5;
+  for (int number = 0; number < boards; ++number)
+    EXPECT_EQ(Send(ann, "PUT", board(number), R"({"value":1})").status, 200);
+  for (int number = 0; number < boards; ++number)
+    EXPECT_EQ(Send(ann, "GET", board(number)).status, number < 5 ? 404 : 200) << number;
+}
+
 TEST_F(GameServerTest, FindsOtherPlayersRunsOfTheSameFormat) {
   const Session ann = Login("ann"), bob = Login("bob");
   UploadRun(ann, "duel", 95, "Ai1v1");
