@@ -1,12 +1,17 @@
 #include "server/game_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <future>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/date_time.h"
 #include "platform/core/temporary_folder.h"
@@ -70,6 +75,31 @@ class GameServerTest : public testing::Test {
     return games;
   }
 
+  /// A plain connection to the server, from the loopback address given.
+  int Connect(const char* from = "127.0.0.1") const {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(std::stoi(server->url().substr(server->url().rfind(':') + 1)));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return connection;
+  }
+
+  /// What the server sends before it closes the connection, waiting at most a second for each piece.
+  static std::string ReadAll(int connection) {
+    std::string text;
+    char buffer[4096];
+    pollfd ready{.fd = connection, .events = POLLIN};
+    while (poll(&ready, 1, 1000) > 0) {
+      const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      text.append(buffer, got);
+    }
+    return text;
+  }
+
   TemporaryFolder folder;
   const GameServer::Options options{.dataDir = folder.path(), .runs = {{"Wave"}, 10}};
   std::optional<GameServer> server{options};
@@ -92,6 +122,13 @@ TEST_F(GameServerTest, CreatesAUserAtFirstLoginAndKeepsNoSecretInTheClear) {
   EXPECT_EQ(Send(second, "GET", "/auth/logout").status, 200);
   EXPECT_EQ(Send(second, "GET", "/users/" + first.user.id).status, 401);
   EXPECT_EQ(Send(first, "GET", "/users/" + first.user.id).status, 200);
+
+  // The folder was there before the server, made by somebody else's rules.
+  for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+    EXPECT_EQ(status(folder.path() / file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
 }
 
 TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
@@ -152,6 +189,47 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
   const auto seenByBob = Get<wire::UserObject>(bob, "/users/" + id);
   EXPECT_EQ(seenByBob.data.name, "");
   EXPECT_EQ(seenByBob.username, "");
+}
+
+TEST_F(GameServerTest, StopsReadingAHeadThatOutgrowsItsMemory) {
+  const int connection = Connect();
+  const std::string line = "X-Flood: " + std::string(1000, 'x') + "\r\n";
+  std::size_t sent = 0;
+  constexpr std::size_t kFlood = 64 << 20;
+  const std::string start = "GET /probe HTTP/1.1\r\nHost: voidlark\r\n";
+  send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+  while (sent < kFlood) {
+    const ssize_t taken = send(connection, line.data(), line.size(), MSG_NOSIGNAL);
+    if (taken <= 0) break;
+    sent += taken;
+  }
+  EXPECT_LT(sent, kFlood) << "the server read the whole flood";
+  EXPECT_THAT(ReadAll(connection), testing::StartsWith("HTTP/1.1 431"));
+  close(connection);
+}
+
+TEST_F(GameServerTest, AnAddressHoldsABoundedNumberOfConnections) {
+  std::vector<int> held;
+  for (unsigned i = 0; i < GameServer::kConnectionsPerAddress + 4; ++i) held.push_back(Connect("127.0.0.2"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  int closed = 0;
+  for (const int connection : held) {
+    pollfd ready{.fd = connection, .events = POLLIN};
+    char byte = 0;
+    closed += poll(&ready, 1, 0) > 0 && recv(connection, &byte, 1, 0) <= 0;
+  }
+  EXPECT_EQ(closed, 4);
+  EXPECT_EQ(Send({}, "GET", "/probe").status, 200) << "another address is answered";
+  for (const int connection : held) close(connection);
+
+  // HEAD is answered as GET, without the body.
+  const int connection = Connect("127.0.0.2");
+  const std::string head = "HEAD /probe HTTP/1.1\r\nHost: voidlark\r\n\r\n";
+  send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+  const std::string reply = ReadAll(connection);
+  EXPECT_THAT(
+      reply, AllOf(testing::StartsWith("HTTP/1.1 200"), HasSubstr("Content-Length: 2"), testing::EndsWith("\r\n\r\n")));
+  close(connection);
 }
 
 TEST_F(GameServerTest, BoardsHaveUniquePositionsFromOne) {
@@ -233,6 +311,7 @@ TEST_F(GameServerTest, RefusesToStartOnATakenPortOrWithoutItsCertificate) {
   EXPECT_THROW(GameServer({.dataDir = folder.path(), .port = port}), std::runtime_error);
   EXPECT_THROW(GameServer({.dataDir = folder.path(), .certificate = "none.pem", .privateKey = "none.key"}),
                std::runtime_error);
+  EXPECT_THROW(GameServer({.dataDir = ""}), std::runtime_error);
 }
 
 }  // namespace
