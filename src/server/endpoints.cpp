@@ -229,6 +229,8 @@ void Authorize(Call& call, Access access) {
 
 }  // namespace
 
+bool TakesLong(const Request& request) { return request.verb == "POST" && request.target == "/auth/login"; }
+
 Reply ErrorReply(int status, std::string message) { return {status, ToJson(wire::ErrorResponse{std::move(message)})}; }
 
 Reply Answer(const Request& request, Store& store, const wire::RunRules& runs) {

@@ -26,6 +26,9 @@ struct Reply {
 
 Reply ErrorReply(int status, std::string message);
 
+/// Whether its answer takes long, as a login's hashing of the password does.
+bool TakesLong(const Request& request);
+
 /// Never throws: whatever goes wrong becomes an error reply.
 Reply Answer(const Request& request, Store& store, const wire::RunRules& runs);
 

@@ -10,13 +10,16 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "server/endpoints.h"
 #include "server/parse_number.h"
@@ -27,8 +30,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Each polling thread waits on many connections at once; a request is answered on the thread that read it.
+/// Each polling thread waits on many connections at once; a request is answered on the thread that read it, unless
+/// it takes long.
 constexpr unsigned kPollingThreads = 8;
+/// Logins hash their passwords on these, so that a crowd of them holds up nobody else.
+constexpr unsigned kSlowThreads = 4;
 constexpr unsigned kMaxConnections = 4000;
 /// A connection that sends nothing for this long is closed, whatever it was doing.
 constexpr unsigned kIdleSeconds = 10;
@@ -38,6 +44,7 @@ constexpr std::size_t kConnectionMemory = 2 * GameServer::kMaxHeadBytes;
 constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr int kHeadersTooLarge = 431;
+constexpr int kUnavailable = 503;
 
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) throw std::runtime_error("the data folder must not be an empty name");
@@ -200,10 +207,62 @@ class RequestDeadlines {
   std::thread watcher_;
 };
 
+/// Answers that take long, on threads of their own: their connections wait, suspended, while the polling threads go
+/// on with the others.
+class SlowAnswers {
+ public:
+  SlowAnswers() {
+    for (unsigned i = 0; i < kSlowThreads; ++i) threads_.emplace_back([this] { Work(); });
+  }
+
+  /// Answers whatever is still waiting with an error, so that every suspended connection is resumed before the
+  /// library stops.
+  ~SlowAnswers() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    woken_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  /// `answer` is given whether the server is stopping.
+  void Post(std::function<void(bool)> answer) {
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.push_back(std::move(answer));
+    }
+    woken_.notify_one();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      woken_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      const auto answer = std::move(waiting_.front());
+      waiting_.pop_front();
+      const bool stopping = stopping_;
+      lock.unlock();
+      answer(stopping);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool stopping_ = false;
+  std::deque<std::function<void(bool)>> waiting_;
+  std::vector<std::thread> threads_;
+};
+
 /// One request, from its head to its answer.
 struct Exchange {
   std::optional<Reply> refusal;
   std::string body;
+  /// Set once a slow answer is ready.
+  std::optional<Reply> answered;
 };
 
 struct Callbacks {
@@ -221,11 +280,21 @@ struct Callbacks {
       *uploadSize = 0;
       return MHD_YES;
     }
+    if (exchange.answered) return Send(connection, *exchange.answered);
     self.deadlines_->Done(connection);
     // HEAD is answered as GET, and the library leaves out the body.
     const std::string_view verb = std::string_view(method) == "HEAD" ? "GET" : method;
     const Request asked{verb, url, std::string(Header(connection, "Token")), exchange.body};
-    return Send(connection, server::Answer(asked, *self.store_, self.options_.runs));
+    if (!TakesLong(asked)) return Send(connection, server::Answer(asked, *self.store_, self.options_.runs));
+    MHD_suspend_connection(connection);
+    self.slow_->Post([&self, &exchange, connection, verb = std::string(verb), target = std::string(url),
+                      token = asked.token](bool stopping) {
+      exchange.answered = stopping
+                              ? ErrorReply(kUnavailable, "the server is stopping")
+                              : server::Answer({verb, target, token, exchange.body}, *self.store_, self.options_.runs);
+      MHD_resume_connection(connection);
+    });
+    return MHD_YES;
   }
 
   static void Completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
@@ -246,7 +315,8 @@ struct Callbacks {
 GameServer::GameServer(Options options)
     : options_(std::move(options)),
       store_(OpenStore(options_.dataDir)),
-      deadlines_(std::make_unique<RequestDeadlines>()) {
+      deadlines_(std::make_unique<RequestDeadlines>()),
+      slow_(std::make_unique<SlowAnswers>()) {
   const bool secure = !options_.certificate.empty() || !options_.privateKey.empty();
   const std::string certificate = secure ? ReadPem(options_.certificate, options_) : "";
   const std::string key = secure ? ReadPem(options_.privateKey, options_) : "";
@@ -269,7 +339,8 @@ GameServer::GameServer(Options options)
     settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(key.c_str())});
   }
   settings.push_back({MHD_OPTION_END, 0, nullptr});
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | (secure ? MHD_USE_TLS : 0);
+  const unsigned flags =
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (secure ? MHD_USE_TLS : 0);
   daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::Answer, this, MHD_OPTION_ARRAY, settings.data(),
                              MHD_OPTION_END);
   if (!daemon_) {
@@ -281,6 +352,9 @@ GameServer::GameServer(Options options)
   url_ = fmt::format("{}://{}:{}", secure ? "https" : "http", ipv6 ? "[" + options_.host + "]" : options_.host, port);
 }
 
-GameServer::~GameServer() { MHD_stop_daemon(daemon_); }
+GameServer::~GameServer() {
+  slow_.reset();  // resumes every connection that waits for it
+  MHD_stop_daemon(daemon_);
+}
 
 }  // namespace voidlark::server

@@ -12,6 +12,7 @@ namespace voidlark::server {
 
 class Store;
 class RequestDeadlines;
+class SlowAnswers;
 
 /// The game and mediation server, answering on threads of its own for as long as it exists. The game runs one for
 /// itself when it is given no address; `voidlark-server` runs one for several players. Its time is the
@@ -60,6 +61,7 @@ class GameServer {
   const Options options_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<RequestDeadlines> deadlines_;
+  std::unique_ptr<SlowAnswers> slow_;
   std::string url_;
   MHD_Daemon* daemon_ = nullptr;
 };
