@@ -275,6 +275,10 @@ struct Callbacks {
       return exchange->refusal ? Send(connection, *exchange->refusal) : MHD_YES;
     }
     auto& exchange = *static_cast<Exchange*>(*context);
+    if (exchange.refusal) {
+      *uploadSize = 0;  // the refusal is on its way, and the body is not kept
+      return MHD_YES;
+    }
     if (*uploadSize > 0) {
       exchange.body.append(upload, *uploadSize);
       *uploadSize = 0;
