@@ -96,3 +96,7 @@ add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --p
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed LABELS window)
 add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real_window.sh ${installed}/bin/voidlark WORKING_DIRECTORY /)
 set_tests_properties(window PROPERTIES FIXTURES_REQUIRED installed LABELS window PROCESSORS 2 TIMEOUT 400)
+
+# The server against strangers and accidents: every attack of tools/server/attacks, in about two minutes.
+add_test(NAME server.attacks COMMAND ${CMAKE_SOURCE_DIR}/tools/server/attacks --server $<TARGET_FILE:voidlark-server>)
+set_tests_properties(server.attacks PROPERTIES LABELS long TIMEOUT 600 PROCESSORS 2)

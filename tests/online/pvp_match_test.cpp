@@ -242,6 +242,14 @@ TEST_F(PvpMatchTest, AnUnusableRunGivesSimulatedOpponents) {
   EXPECT_NE(FindOfType<PvpAiPlayer>()->name(), "");
 }
 
+TEST_F(PvpMatchTest, SoDoesARunWhoseEventsAllComeAtOnce) {
+  wire::PvpRunObject run = TwoWaveRun();
+  for (auto& event : run.data.runtimeEvents) event.timeStamp = 0.5f;
+  SearchFor(PvpGameType::Pvp1v1, run);
+  PlayUntilMatch();
+  EXPECT_EQ(Match::GameMode, PvpGameMode::Ai1v1);
+}
+
 TEST_F(PvpMatchTest, SoDoesAFailedSecondQuery) {
   SearchFor(PvpGameType::Pvp2v2, TwoWaveRun());
   PlayUntilMatch();

@@ -90,6 +90,7 @@ class Server(Client):
         line = self.process.stdout.readline()
         if not line.startswith("Listening on"):
             raise RuntimeError(f"the server did not start: {line.strip()}")
+        self.port = int(line.strip().rsplit(":", 1)[1])  # the one it took, if it was given 0
         return self
 
     def __exit__(self, *_):
