@@ -80,7 +80,7 @@ class GameServerTest : public testing::Test {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &address.sin_addr);
-    bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     address.sin_port = htons(std::stoi(server->url().substr(server->url().rfind(':') + 1)));
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -171,7 +171,7 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
       {ann, "PUT", "/runs/" + id + "/6", ToJson(forged), 400},
   };
   for (const auto& [as, verb, path, body, status] : cases) {
-    SCOPED_TRACE(verb + " " + path);
+    SCOPED_TRACE(fmt::format("{} {}", verb, path));
     const HttpReply reply = Send(as, verb, path, body);
     EXPECT_EQ(reply.status, status);
     EXPECT_THAT(FromJson<wire::ErrorResponse>(reply.body).error, Not(IsEmpty()));
@@ -193,7 +193,7 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
 
 TEST_F(GameServerTest, StopsReadingAHeadThatOutgrowsItsMemory) {
   const int connection = Connect();
-  const std::string line = "X-Flood: " + std::string(1000, 'x') + "\r\n";
+  const std::string line = fmt::format("X-Flood: {}\r\n", std::string(1000, 'x'));
   std::size_t sent = 0;
   constexpr std::size_t kFlood = 64 << 20;
   const std::string start = "GET /probe HTTP/1.1\r\nHost: voidlark\r\n";
