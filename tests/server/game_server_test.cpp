@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -211,14 +212,18 @@ TEST_F(GameServerTest, StopsReadingAHeadThatOutgrowsItsMemory) {
 TEST_F(GameServerTest, AnAddressHoldsABoundedNumberOfConnections) {
   std::vector<int> held;
   for (unsigned i = 0; i < GameServer::kConnectionsPerAddress + 4; ++i) held.push_back(Connect("127.0.0.2"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  int closed = 0;
-  for (const int connection : held) {
-    pollfd ready{.fd = connection, .events = POLLIN};
-    char byte = 0;
-    closed += poll(&ready, 1, 0) > 0 && recv(connection, &byte, 1, 0) <= 0;
+  // The server closes those beyond the bound as it meets them, on a busy machine not at once.
+  std::set<int> closed;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (closed.size() < 4 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const int connection : held) {
+      pollfd ready{.fd = connection, .events = POLLIN};
+      char byte = 0;
+      if (poll(&ready, 1, 0) > 0 && recv(connection, &byte, 1, 0) <= 0) closed.insert(connection);
+    }
   }
-  EXPECT_EQ(closed, 4);
+  EXPECT_EQ(closed.size(), 4u);
   EXPECT_EQ(Send({}, "GET", "/probe").status, 200) << "another address is answered";
   for (const int connection : held) close(connection);
 
