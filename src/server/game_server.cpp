@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr unsigned kPollingThreads = 8;
 /// Logins hash their passwords on these, so that a crowd of them holds up nobody else.
 constexpr unsigned kSlowThreads = 4;
+constexpr int kSlowNiceness = 10;
 constexpr unsigned kMaxConnections = 4000;
 /// A connection that sends nothing for this long is closed, whatever it was doing.
 constexpr unsigned kIdleSeconds = 10;
@@ -237,6 +239,8 @@ class SlowAnswers {
 
  private:
   void Work() {
+    // Hashing yields the processor to the polling threads: a crowd of logins must not slow the others' answers.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kSlowNiceness);
     std::unique_lock lock(mutex_);
     while (true) {
       woken_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
