@@ -2,7 +2,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_ttf openal sndfile yaml-cpp sqlite3 libcurl openssl spdlog)
-pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 openssl spdlog)
+pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET libmicrohttpd sqlite3 openssl spdlog)
+# The tests' scripted servers.
+pkg_check_modules(TEST_HTTP REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(BOX2D box2d REQUIRED)
 find_library(BENCHMARK benchmark REQUIRED)
 find_library(FMT fmt REQUIRED)

@@ -6,7 +6,8 @@ add_executable(voidlark-tests ${test_sources})
 target_include_directories(voidlark-tests PRIVATE tests)
 # For tests that play the shared steps of the playtests.
 target_compile_definitions(voidlark-tests PRIVATE VOIDLARK_PLAYTESTS="${CMAKE_SOURCE_DIR}/tests/playtests")
-target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries GTest::gmock_main)
+target_link_libraries(voidlark-tests PRIVATE voidlark_driver machine_libraries server_libraries PkgConfig::TEST_HTTP
+                      GTest::gmock_main)
 target_precompile_headers(voidlark-tests PRIVATE ${VOIDLARK_PRECOMPILED_HEADERS} <gmock/gmock.h>)
 # One process a test, so that no static of the game carries over.
 # Suites whose names begin with "Long" run only in ./test --full.
@@ -95,3 +96,7 @@ add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --p
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed LABELS window)
 add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real_window.sh ${installed}/bin/voidlark WORKING_DIRECTORY /)
 set_tests_properties(window PROPERTIES FIXTURES_REQUIRED installed LABELS window PROCESSORS 2 TIMEOUT 400)
+
+# The server against strangers and accidents: every attack of tools/server/attacks, in about two minutes.
+add_test(NAME server.attacks COMMAND ${CMAKE_SOURCE_DIR}/tools/server/attacks --server $<TARGET_FILE:voidlark-server>)
+set_tests_properties(server.attacks PROPERTIES LABELS long TIMEOUT 600 PROCESSORS 2)

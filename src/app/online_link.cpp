@@ -8,6 +8,7 @@
 #include "platform/net/device_secrets.h"
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
+#include "server/playable_run.h"
 #include "server/sql_database.h"
 
 namespace voidlark {
@@ -57,7 +58,7 @@ OnlineLink::OnlineLink(const OnlineSettings& settings, const std::filesystem::pa
 // The built-in server keeps only this device's login, ranks and runs, which the next login and match make again;
 // the profile lives elsewhere.
 void OnlineLink::StartBuiltIn(const std::filesystem::path& folder) {
-  const server::GameServer::Options options{.dataDir = folder};
+  const server::GameServer::Options options{.dataDir = folder, .runs = wire::ReadRunRules()};
   const std::filesystem::path database = folder / "server.db";
   try {
     try {

@@ -58,6 +58,7 @@ struct Call {
 
   const Request& request;
   Store& store;
+  const wire::RunRules& runs;
   /// The segments that the pattern's stars stood for.
   std::vector<std::string> args;
   /// Whose token came with it; empty on an endpoint open to anyone.
@@ -106,6 +107,8 @@ std::string UpdateRun(const Call& call) {
   run.version = call.NumberAt<int>(1);
   RequireLength("gameId", run.gameId, 1);
   RequireLength("gameMode", run.gameMode, 1);
+  // Runs that no game could have flown would crowd out the real ones of their combat power.
+  if (!wire::IsPlayableRun(run, call.runs)) throw Refusal(kBadRequest, "the run could not have been flown");
   return IdReply(call.store.SaveRun(std::move(run)));
 }
 
@@ -226,15 +229,17 @@ void Authorize(Call& call, Access access) {
 
 }  // namespace
 
+bool TakesLong(const Request& request) { return request.verb == "POST" && request.target == "/auth/login"; }
+
 Reply ErrorReply(int status, std::string message) { return {status, ToJson(wire::ErrorResponse{std::move(message)})}; }
 
-Reply Answer(const Request& request, Store& store) {
+Reply Answer(const Request& request, Store& store, const wire::RunRules& runs) {
   try {
     const std::vector<std::string> path = Segments(request.target.substr(0, request.target.find('?')));
     for (const Endpoint& endpoint : kEndpoints) {
       auto args = endpoint.verb == request.verb ? Match(endpoint.pattern, path) : std::nullopt;
       if (!args) continue;
-      Call call{request, store, std::move(*args)};
+      Call call{request, store, runs, std::move(*args)};
       Authorize(call, endpoint.access);
       return {.json = endpoint.answer(call)};
     }

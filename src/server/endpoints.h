@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/playable_run.h"
+
 // What the server answers to each address, and who may ask. docs/server.md lists the endpoints.
 
 namespace voidlark::server {
@@ -24,7 +26,10 @@ struct Reply {
 
 Reply ErrorReply(int status, std::string message);
 
+/// Whether its answer takes long, as a login's hashing of the password does.
+bool TakesLong(const Request& request);
+
 /// Never throws: whatever goes wrong becomes an error reply.
-Reply Answer(const Request& request, Store& store);
+Reply Answer(const Request& request, Store& store, const wire::RunRules& runs);
 
 }  // namespace voidlark::server

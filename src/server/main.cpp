@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/content/content.h"
+#include "platform/core/paths.h"
 #include "platform/net/url.h"
 #include "server/game_server.h"
 
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     const sigset_t stopSignals = HoldStopSignals();
+    // The waves and ships that uploaded runs may name are the game's own.
+    const voidlark::Content content(voidlark::ContentFolder());
+    options.runs = voidlark::wire::ReadRunRules();
     const voidlark::server::GameServer server(options);
     fmt::print("Listening on {}\n", server.url());
     if (options.certificate.empty() && !voidlark::IsLoopbackHost(options.host)) {

@@ -32,6 +32,8 @@ class Store {
   /// Older logins and runs of a user make way for newer ones.
   static constexpr int kTokensPerUser = 8;
   static constexpr int kRunsPerUser = 30;
+  /// The game keeps a few boards, and a new version of one starts it afresh.
+  static constexpr int kBoardsPerUser = 16;
   /// The most that one reply holds.
   static constexpr int kMaxOpponents = 20;
   static constexpr int kMaxPageRows = 200;

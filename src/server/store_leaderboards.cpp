@@ -13,8 +13,14 @@ std::string Store::SaveRank(const wire::UserRankObject& rank) {
   if (earlier && earlier->value == rank.value) return earlier->id;
   const std::string id = earlier ? earlier->id : NewGuid();
   const std::scoped_lock lock(mutex_);
-  database_.Run("REPLACE INTO ranks (id, user_id, board, version, type, value) VALUES (?, ?, ?, ?, ?, ?)", id,
-                rank.userId, rank.leaderboardId, rank.version, rank.leaderboardType, rank.value);
+  database_.Transaction([&] {
+    database_.Run("REPLACE INTO ranks (id, user_id, board, version, type, value) VALUES (?, ?, ?, ?, ?, ?)", id,
+                  rank.userId, rank.leaderboardId, rank.version, rank.leaderboardType, rank.value);
+    // The entry changed longest ago makes way, as runs and logins do.
+    database_.Run(
+        "DELETE FROM ranks WHERE seq IN (SELECT seq FROM ranks WHERE user_id = ? ORDER BY seq DESC LIMIT -1 OFFSET ?)",
+        rank.userId, kBoardsPerUser);
+  });
   return id;
 }
 

@@ -1,6 +1,9 @@
 // The store's recorded PvP runs.
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "platform/net/crypto.h"
 #include "server/store.h"
@@ -8,7 +11,7 @@
 namespace voidlark::server {
 namespace {
 
-/// Opponents are drawn from this many of the newest runs that fit.
+/// Opponents are drawn from this many runs that lie together in the order of combat power.
 constexpr int kCandidates = 100;
 
 /// "1v1" for both "Ai1v1" and "Player1v1".
@@ -47,13 +50,28 @@ std::string Store::SaveRun(wire::PvpRunObject run) {
   return run.id;
 }
 
+// The index of combat power is read from a random point of the range onwards, and from its start if that gives too
+// few, so that a search reads a hundred runs however many there are. Of equal powers, the newest come first.
 std::vector<wire::PvpRunObject> Store::RunsByCombatPower(const RunSearch& search, float min, float max, int count) {
-  const std::scoped_lock lock(mutex_);
-  std::vector<std::string> found = Texts(database_.Query(
-      "SELECT json FROM runs WHERE version = ? AND format = ? AND user_id != ? AND combat_power BETWEEN ? AND ? "
-      "ORDER BY seq DESC LIMIT ?",
-      search.version, FormatOf(search.gameMode), search.askingUserId, min, max, kCandidates));
-  std::ranges::shuffle(found, shuffler_);
+  std::vector<std::string> found;
+  if (!(min <= max)) return {};
+  {
+    const std::scoped_lock lock(mutex_);
+    const double share = std::uniform_real_distribution<double>(0, 1)(shuffler_);
+    const auto pivot = static_cast<float>(min + (static_cast<double>(max) - min) * share);
+    const auto read = [&](float from, float to, const char* below) {
+      std::vector<std::string> more = Texts(database_.Query(
+          fmt::format("SELECT json FROM runs WHERE version = ? AND format = ? AND combat_power >= ? AND "
+                      "combat_power {} ? AND user_id != ? ORDER BY combat_power, seq DESC LIMIT ?",
+                      below),
+          search.version, FormatOf(search.gameMode), from, to, search.askingUserId,
+          kCandidates - static_cast<int>(found.size())));
+      std::ranges::move(more, std::back_inserter(found));
+    };
+    read(pivot, max, "<=");
+    if (std::ssize(found) < kCandidates && min < pivot) read(min, pivot, "<");
+    std::ranges::shuffle(found, shuffler_);
+  }
   found.resize(std::min<std::size_t>(found.size(), std::clamp(count, 0, kMaxOpponents)));
   return ReadRuns(found);
 }

@@ -19,7 +19,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS runs (
     seq INTEGER PRIMARY KEY, user_id TEXT NOT NULL, version INTEGER NOT NULL, format TEXT NOT NULL,
     game_id TEXT NOT NULL, combat_power REAL NOT NULL, json TEXT NOT NULL, UNIQUE (user_id, version, game_id));
-  CREATE INDEX IF NOT EXISTS runs_by_power ON runs (version, format, combat_power);
+  DROP INDEX IF EXISTS runs_by_power;
+  CREATE INDEX IF NOT EXISTS runs_by_power_newest ON runs (version, format, combat_power, seq DESC);
   CREATE INDEX IF NOT EXISTS runs_by_game ON runs (game_id);
 
   CREATE TABLE IF NOT EXISTS ranks (

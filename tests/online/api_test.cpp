@@ -33,8 +33,10 @@ class ApiOverTheWire : public ApiTest, public testing::WithParamInterface<bool> 
   void SetUp() override {
     if (!GetParam()) return Connect();
     const TestCertificate own(data_folder.path() / "own", "IP:127.0.0.1");
-    secure.emplace(server::GameServer::Options{
-        .dataDir = data_folder.path(), .certificate = own.certificate, .privateKey = own.key});
+    secure.emplace(server::GameServer::Options{.dataDir = data_folder.path(),
+                                               .certificate = own.certificate,
+                                               .privateKey = own.key,
+                                               .runs = wire::ReadRunRules()});
     Connect(secure->url(), own.certificate);
   }
 
@@ -51,7 +53,9 @@ TEST_P(ApiOverTheWire, ReachesEveryEndpoint) {
 
   const std::string ann = Await(api().Login()).value().id;
   const std::string board = "stars/of the week?";  // stays one segment
-  const API::PvpRunObject run({{"Swarm", 2}}, 100, "Ai2v2");
+  API::PvpRunObject run({{"scouts", 2}}, 100, "Ai2v2");
+  run.data.runtimeEvents = {{0.2f, wire::EventID::StartWave, 0}, {5, wire::EventID::LoseLife, 1}};
+  run.runtime = 5;
   EXPECT_EQ(Await(api().UpdateUser(ann, {"Änn"})), ann);
   EXPECT_TRUE(Await(api().UpdateRun(ann, run)));
   EXPECT_TRUE(Await(api().UpdateUserRank(ann, board, 1, {.leaderboardType = "stars", .value = 12.5f})));
@@ -61,7 +65,7 @@ TEST_P(ApiOverTheWire, ReachesEveryEndpoint) {
   EXPECT_EQ(Await(api().GetLeaderboard(board, 1, 1, 3)).value().leaderboard.at(0).value, 12.5f);
   EXPECT_EQ(Await(api().GetOpponentsByCombatPower(94.5f, 105, 1, "Player2v2")).value().runs.at(0).userId, ann);
   EXPECT_EQ(Await(api().GetOpponentsByGameId(run.gameId, "Player2v2")).value().runs.at(0).data.waves.at(0).waveName,
-            "Swarm");
+            "scouts");
   EXPECT_EQ(Await(api().GetUser(ann)).value().data.name, "Änn");
   EXPECT_TRUE(Await(api().ResetUser(api().User->id)));
 

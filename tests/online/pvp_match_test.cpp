@@ -21,8 +21,10 @@ using Match = LevelManagerMultiplayer;
 wire::PvpRunObject TwoWaveRun() {
   wire::PvpRunObject run({{"scouts", 1}, {"escort", 1.1f}}, 100, "Ai1v1");
   run.userId = "rival";
-  run.data.runtimeEvents = {{0, StartWave, 0},  {1, ChangeShip, 9}, {1, LoseLife, 1},
-                            {2, FinishWave, 0}, {2, StartWave, 1},  {4, FinishWave, 1}};
+  run.data.runtimeEvents = {{0, StartWave, 0},     {1, ChangeShip, 9},   {1, LoseLife, 1},
+                            {2.5f, FinishWave, 0}, {2.5f, StartWave, 1}, {5, FinishWave, 1}};
+  run.runtime = 5;
+  run.wave = 2;
   return run;
 }
 
@@ -72,10 +74,14 @@ class PvpMatchTest : public OnlineTest {
   }
 };
 
-TEST(RecordedRunsTest, OnlySaneRunsAreRaced) {
+TEST(RecordedRunsTest, OnlyRunsThatCouldHaveBeenFlownAreRaced) {
   using Run = wire::PvpRunObject;
-  const std::vector<std::string> known{"scouts", "escort"};
-  EXPECT_TRUE(IsPlayableRun(TwoWaveRun(), known, 10));
+  using Events = std::vector<wire::EventObject>;
+  const wire::RunRules known{{"scouts", "escort"}, 10};
+  EXPECT_TRUE(wire::IsPlayableRun(TwoWaveRun(), known));
+  Run death = TwoWaveRun();
+  death.data.runtimeEvents = Events{{0, StartWave, 0}, {1, LoseLife, 1}, {2, LoseLife, 1}};
+  EXPECT_TRUE(wire::IsPlayableRun(death, known)) << "a run that ends in a death";
   const std::pair<const char*, void (*)(Run&)> faults[] = {
       {"no waves", [](Run& run) { run.data.waves.clear(); }},
       {"an unknown wave", [](Run& run) { run.data.waves[1].waveName = "Player"; }},
@@ -90,11 +96,36 @@ TEST(RecordedRunsTest, OnlySaneRunsAreRaced) {
       {"a ship that is no number", [](Run& run) { run.data.runtimeEvents[1].eventValue = "x"; }},
       {"a ship beyond the fleet", [](Run& run) { run.data.runtimeEvents[1].eventValue = "10"; }},
       {"a ship below it", [](Run& run) { run.data.runtimeEvents[1].eventValue = "-1"; }},
+      {"no events", [](Run& run) { run.data.runtimeEvents.clear(); }},
+      {"every event at once",
+       [](Run& run) {
+         for (auto& event : run.data.runtimeEvents) event.timeStamp = 0.5f;
+       }},
+      {"a wave cleared too soon", [](Run& run) { run.data.runtimeEvents[3].timeStamp = 2; }},
+      {"times that go back", [](Run& run) { run.data.runtimeEvents[1].timeStamp = 3; }},
+      {"a time after the run's end", [](Run& run) { run.runtime = 4; }},
+      {"a time below zero", [](Run& run) { run.data.runtimeEvents[0].timeStamp = -1; }},
+      {"a wave skipped", [](Run& run) { run.data.runtimeEvents[4].eventValue = "2"; }},
+      {"a wave finished twice",
+       [](Run& run) {
+         run.data.runtimeEvents[4] = {2.5f, FinishWave, 0};
+       }},
+      {"a wave beyond the run's",
+       [](Run& run) {
+         run.data.runtimeEvents.insert(run.data.runtimeEvents.end(), {{5, StartWave, 2}, {8, FinishWave, 2}});
+         run.runtime = 8;
+       }},
+      {"neither a finish nor a loss",
+       [](Run& run) {
+         run.data.runtimeEvents = Events{{0, StartWave, 0}, {2.5f, FinishWave, 0}, {2.5f, StartWave, 1}};
+       }},
+      {"a wave index beyond the run's", [](Run& run) { run.wave = 3; }},
+      {"a combat power that is no number", [](Run& run) { run.combatPower = NAN; }},
   };
   for (const auto& [what, spoil] : faults) {
     Run run = TwoWaveRun();
     spoil(run);
-    EXPECT_FALSE(IsPlayableRun(run, known, 10)) << what;
+    EXPECT_FALSE(wire::IsPlayableRun(run, known)) << what;
   }
 }
 
@@ -179,7 +210,7 @@ TEST_F(PvpMatchTest, ARecordedRunSetsTheWavesAndIsReplayed) {
   Play(3.5f);
   EXPECT_EQ(std::pair(ghost->CurrentWaveIndex(), ghost->LivesLeft()), std::pair(1, 2));
   EXPECT_FALSE(GameManagerBehavior::Instance->gameOver);
-  Play(4);
+  Play(5);
   EXPECT_TRUE(ghost->IsFinished());
   EXPECT_TRUE(Find("Defeat"));
   EXPECT_EQ(PvpStatistics::Instance->speedDifficulty, 9);
@@ -209,6 +240,14 @@ TEST_F(PvpMatchTest, AnUnusableRunGivesSimulatedOpponents) {
   PlayUntilMatch();
   EXPECT_EQ(Match::GameMode, PvpGameMode::Ai1v1);
   EXPECT_NE(FindOfType<PvpAiPlayer>()->name(), "");
+}
+
+TEST_F(PvpMatchTest, SoDoesARunWhoseEventsAllComeAtOnce) {
+  wire::PvpRunObject run = TwoWaveRun();
+  for (auto& event : run.data.runtimeEvents) event.timeStamp = 0.5f;
+  SearchFor(PvpGameType::Pvp1v1, run);
+  PlayUntilMatch();
+  EXPECT_EQ(Match::GameMode, PvpGameMode::Ai1v1);
 }
 
 TEST_F(PvpMatchTest, SoDoesAFailedSecondQuery) {

@@ -1,12 +1,18 @@
 #include "server/game_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <future>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/date_time.h"
 #include "platform/core/temporary_folder.h"
@@ -46,9 +52,16 @@ class GameServerTest : public testing::Test {
 
   Session Login(const std::string& name) { return FromJson<Session>(TryLogin(name, name + "'s password").body); }
 
+  static wire::PvpRunObject Run(const std::string& gameId, float power, const std::string& mode) {
+    wire::PvpRunObject run(gameId, {{"Wave", 1.5f}}, power, mode);
+    run.data.runtimeEvents = {{1, wire::EventID::StartWave, 0}, {30, wire::EventID::FinishWave, 0}};
+    run.runtime = 30;
+    return run;
+  }
+
   void UploadRun(const Session& as, const std::string& gameId, float power, const std::string& mode, int version = 6) {
-    const wire::PvpRunObject run(gameId, {{"Wave", 1.5f}}, power, mode);
-    EXPECT_EQ(Send(as, "PUT", fmt::format("/runs/{}/{}", as.user.id, version), ToJson(run)).status, 200);
+    const std::string path = fmt::format("/runs/{}/{}", as.user.id, version);
+    EXPECT_EQ(Send(as, "PUT", path, ToJson(Run(gameId, power, mode))).status, 200);
   }
 
   void UploadRank(const Session& as, float value) {
@@ -63,8 +76,34 @@ class GameServerTest : public testing::Test {
     return games;
   }
 
+  /// A plain connection to the server, from the loopback address given.
+  int Connect(const char* from = "127.0.0.1") const {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    address.sin_port = htons(std::stoi(server->url().substr(server->url().rfind(':') + 1)));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return connection;
+  }
+
+  /// What the server sends before it closes the connection, waiting at most a second for each piece.
+  static std::string ReadAll(int connection) {
+    std::string text;
+    char buffer[4096];
+    pollfd ready{.fd = connection, .events = POLLIN};
+    while (poll(&ready, 1, 1000) > 0) {
+      const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      text.append(buffer, got);
+    }
+    return text;
+  }
+
   TemporaryFolder folder;
-  std::optional<GameServer> server{GameServer::Options{.dataDir = folder.path()}};
+  const GameServer::Options options{.dataDir = folder.path(), .runs = {{"Wave"}, 10}};
+  std::optional<GameServer> server{options};
   HttpClient client{{}};
 };
 
@@ -75,7 +114,7 @@ TEST_F(GameServerTest, CreatesAUserAtFirstLoginAndKeepsNoSecretInTheClear) {
   file << std::ifstream(folder.path() / "server.db").rdbuf();
   EXPECT_THAT(file.str(), AllOf(HasSubstr(first.user.id), Not(HasSubstr("'s password")), Not(HasSubstr(first.token))));
 
-  server.emplace(GameServer::Options{.dataDir = folder.path()});
+  server.emplace(options);
   EXPECT_EQ(TryLogin("ann", "a guess").status, 401);
   const Session second = Login("ann");
   EXPECT_EQ(second.user.id, first.user.id);
@@ -84,6 +123,13 @@ TEST_F(GameServerTest, CreatesAUserAtFirstLoginAndKeepsNoSecretInTheClear) {
   EXPECT_EQ(Send(second, "GET", "/auth/logout").status, 200);
   EXPECT_EQ(Send(second, "GET", "/users/" + first.user.id).status, 401);
   EXPECT_EQ(Send(first, "GET", "/users/" + first.user.id).status, 200);
+
+  // The folder was there before the server, made by somebody else's rules.
+  for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+    EXPECT_EQ(status(folder.path() / file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
 }
 
 TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
@@ -96,7 +142,9 @@ TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
 TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
   const Session ann = Login("ann"), bob = Login("bob"), forger{.token = "made up"};
   const std::string id = ann.user.id;
-  const std::string run = ToJson(wire::PvpRunObject({}, 100, "Ai1v1"));
+  const std::string run = ToJson(Run("duel", 100, "Ai1v1"));
+  wire::PvpRunObject forged = Run("duel", 100, "Ai1v1");
+  for (auto& event : forged.data.runtimeEvents) event.timeStamp = 0.5f;
   const struct {
     const Session& as;
     std::string verb, path, body;
@@ -120,9 +168,11 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
       {ann, "PUT", "/users/" + id, ToJson(wire::UserObject::Data{std::string(100, 'x')}), 400},
       {ann, "PUT", "/leaderboards/" + id + "/1/stars", R"({"value":1e300})", 400},
       {ann, "PUT", "/runs/" + id + "/6", run + std::string(GameServer::kMaxBodyBytes, ' '), 413},
+      {ann, "PUT", "/runs/" + id + "/6", ToJson(wire::PvpRunObject({{"Wave", 1}}, 100, "Ai1v1")), 400},
+      {ann, "PUT", "/runs/" + id + "/6", ToJson(forged), 400},
   };
   for (const auto& [as, verb, path, body, status] : cases) {
-    SCOPED_TRACE(verb + " " + path);
+    SCOPED_TRACE(fmt::format("{} {}", verb, path));
     const HttpReply reply = Send(as, verb, path, body);
     EXPECT_EQ(reply.status, status);
     EXPECT_THAT(FromJson<wire::ErrorResponse>(reply.body).error, Not(IsEmpty()));
@@ -140,6 +190,51 @@ TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
   const auto seenByBob = Get<wire::UserObject>(bob, "/users/" + id);
   EXPECT_EQ(seenByBob.data.name, "");
   EXPECT_EQ(seenByBob.username, "");
+}
+
+TEST_F(GameServerTest, StopsReadingAHeadThatOutgrowsItsMemory) {
+  const int connection = Connect();
+  const std::string line = fmt::format("X-Flood: {}\r\n", std::string(1000, 'x'));
+  std::size_t sent = 0;
+  constexpr std::size_t kFlood = 64 << 20;
+  const std::string start = "GET /probe HTTP/1.1\r\nHost: voidlark\r\n";
+  send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+  while (sent < kFlood) {
+    const ssize_t taken = send(connection, line.data(), line.size(), MSG_NOSIGNAL);
+    if (taken <= 0) break;
+    sent += taken;
+  }
+  EXPECT_LT(sent, kFlood) << "the server read the whole flood";
+  EXPECT_THAT(ReadAll(connection), testing::StartsWith("HTTP/1.1 431"));
+  close(connection);
+}
+
+TEST_F(GameServerTest, AnAddressHoldsABoundedNumberOfConnections) {
+  std::vector<int> held;
+  for (unsigned i = 0; i < GameServer::kConnectionsPerAddress + 4; ++i) held.push_back(Connect("127.0.0.2"));
+  // The server closes those beyond the bound as it meets them, on a busy machine not at once.
+  std::set<int> closed;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (closed.size() < 4 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const int connection : held) {
+      pollfd ready{.fd = connection, .events = POLLIN};
+      char byte = 0;
+      if (poll(&ready, 1, 0) > 0 && recv(connection, &byte, 1, 0) <= 0) closed.insert(connection);
+    }
+  }
+  EXPECT_EQ(closed.size(), 4u);
+  EXPECT_EQ(Send({}, "GET", "/probe").status, 200) << "another address is answered";
+  for (const int connection : held) close(connection);
+
+  // HEAD is answered as GET, without the body.
+  const int connection = Connect("127.0.0.2");
+  const std::string head = "HEAD /probe HTTP/1.1\r\nHost: voidlark\r\n\r\n";
+  send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+  const std::string reply = ReadAll(connection);
+  EXPECT_THAT(
+      reply, AllOf(testing::StartsWith("HTTP/1.1 200"), HasSubstr("Content-Length: 2"), testing::EndsWith("\r\n\r\n")));
+  close(connection);
 }
 
 TEST_F(GameServerTest, BoardsHaveUniquePositionsFromOne) {
@@ -174,6 +269,16 @@ TEST_F(GameServerTest, PagesAreBounded) {
   const auto page = Get<wire::GetLeaderboardResponse>(ann, "/leaderboards/stars/1/-2147483648/2147483647");
   EXPECT_EQ(page.total, 1001);
   EXPECT_EQ(std::ssize(page.leaderboard), Store::kMaxPageRows);
+}
+
+TEST_F(GameServerTest, AnAccountKeepsEntriesOnItsNewestBoardsOnly) {
+  const Session ann = Login("ann");
+  const auto board = [&](int number) { return fmt::format("/leaderboards/{}/1/board{}", ann.user.id, number); };
+  const int boards = Store::kBoardsPerUser + 5;
+  for (int number = 0; number < boards; ++number)
+    EXPECT_EQ(Send(ann, "PUT", board(number), R"({"value":1})").status, 200);
+  for (int number = 0; number < boards; ++number)
+    EXPECT_EQ(Send(ann, "GET", board(number)).status, number < 5 ? 404 : 200) << number;
 }
 
 TEST_F(GameServerTest, FindsOtherPlayersRunsOfTheSameFormat) {
@@ -211,6 +316,7 @@ TEST_F(GameServerTest, RefusesToStartOnATakenPortOrWithoutItsCertificate) {
   EXPECT_THROW(GameServer({.dataDir = folder.path(), .port = port}), std::runtime_error);
   EXPECT_THROW(GameServer({.dataDir = folder.path(), .certificate = "none.pem", .privateKey = "none.key"}),
                std::runtime_error);
+  EXPECT_THROW(GameServer({.dataDir = ""}), std::runtime_error);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
+#include "platform/content/content.h"
+#include "platform/core/paths.h"
 #include "server/game_server.h"
 
 namespace voidlark {
@@ -28,7 +31,10 @@ RelayServer::RealServer::RealServer(const std::filesystem::path& data) : log_(da
     const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (log < 0 || dup2(log, STDOUT_FILENO) < 0 || dup2(log, STDERR_FILENO) < 0) std::_Exit(EXIT_FAILURE);
     try {
-      const server::GameServer server({.dataDir = data});
+      // The waves that runs may name come from the content, as voidlark-server reads them.
+      std::optional<Content> content;
+      if (!Content::Exists()) content.emplace(ContentFolder());
+      const server::GameServer server({.dataDir = data, .runs = wire::ReadRunRules()});
       const std::string line = server.url() + "\n";
       if (write(ends[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(EXIT_FAILURE);
       for (;;) pause();

@@ -9,9 +9,11 @@
 #include "online/pvp/pvp_wave_data.h"
 #include "platform/core/random.h"
 #include "play/game_manager_behavior.h"
+#include "server/playable_run.h"
 #include "ship/player.h"
 
 namespace voidlark {
+
 namespace {
 
 bool StillRacing() { return Player::instance && Player::instance->IsAlive() && !Player::instance->GameOver(); }
@@ -102,6 +104,8 @@ void LevelManagerMultiplayer::ParseWaves(const std::vector<wire::WaveObject>& re
 }
 
 Routine LevelManagerMultiplayer::WaveProgressRoutine() {
+  static_assert(kBreatherSeconds >= wire::kLeastWaveSeconds,
+                "recorded runs are refused whose waves were cleared sooner than the breather allows");
   co_await Until([] { return GameManagerBehavior::Instance->IsReady; });
   while (StillRacing()) {
     SelectWave(active_index_ + 1);

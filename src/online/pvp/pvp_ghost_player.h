@@ -11,7 +11,7 @@ class PvpGhostPlayer final : public PvpOpponent {
  public:
   PvpGhostPlayer() : PvpOpponent("Ghost", -1) {}
 
-  /// One that has passed `IsPlayableRun`.
+  /// One that has passed `wire::IsPlayableRun`.
   wire::PvpRunObject run;
 
  private:

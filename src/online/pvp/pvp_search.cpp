@@ -43,9 +43,10 @@ Routine pvpContorller::Search(std::vector<wire::PvpRunObject>* runs) {
   const float weakest = LevelManagerMultiplayer::CombatPower - kCombatPowerReach;
   const float strongest = LevelManagerMultiplayer::CombatPower + kCombatPowerReach;
   const std::string mode(EnumName(LevelManagerMultiplayer::GameMode));
+  const wire::RunRules rules{knownWaves, shipCount};
   const auto take = [&](const std::optional<API::GetOpponentsResponse>& reply) {
     *runs = reply.value_or(API::GetOpponentsResponse()).runs;
-    std::erase_if(*runs, [&](const auto& run) { return !IsPlayableRun(run, knownWaves, shipCount); });
+    std::erase_if(*runs, [&](const auto& run) { return !wire::IsPlayableRun(run, rules); });
     *runs = SelectOpponents(std::move(*runs), weakest, strongest, LevelManagerMultiplayer::Rules->playerCount - 1);
   };
 
