@@ -142,7 +142,9 @@ void MoveEnemy::Update() {
     return;
   }
   if (animOff && !isFrozen) enableAnims();
-  if (const auto guns = BulletBossControl::instance; guns && !guns->isContainer && gameSkills::Instance)
+  // Only a boss sets its guns' pace: the enemies around it would overwrite it with their own.
+  const auto guns = BulletBossControl::instance;
+  if ((isBoss || realyBoss) && guns && !guns->isContainer && gameSkills::Instance)
     guns->shotDelay = shotDelay * gameSkills::Instance->actualBossShotDelay;
 
   if (huntAlone) FaceShip();

@@ -203,8 +203,6 @@ class MoveEnemy : public Component {
   bool FollowPath();
   void PassSplinePoint();
   void PassWaypoint();
-  /// The index on `spline` of the second waypoint.
-  int FirstBend() const;
   void EndPath();
   void startAnimation();
 

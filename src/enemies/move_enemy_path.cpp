@@ -54,8 +54,8 @@ bool MoveEnemy::FollowPath() {
 
 void MoveEnemy::PassSplinePoint() {
   if (currentSplinePoint >= std::ssize(spline) - 2) {
-    // A circuit's first point is where it comes in from, usually out of sight: a lap begins again at the first bend.
-    if (loop) currentSplinePoint = FirstBend() - 1;
+    // A lap flies from the last point back by the first, so a circuit's first point is part of its round.
+    if (loop) currentSplinePoint = 0;
     return;
   }
   if (!firstHunt) {
@@ -64,8 +64,6 @@ void MoveEnemy::PassSplinePoint() {
   }
   if (IsKamikaze() && !firstKamikaze) ++currentSplinePoint;
 }
-
-int MoveEnemy::FirstBend() const { return std::ssize(spline) == std::ssize(waypoints) ? 1 : curveResolution; }
 
 void MoveEnemy::PassWaypoint() {
   if (isGlobalTimer) SetLocalPosition(savedWayPoint);

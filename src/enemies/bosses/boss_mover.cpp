@@ -17,10 +17,12 @@ constexpr float kFadeOutSeconds = 0.2f, kFadeInSeconds = 0.25f;
 constexpr float kRamShortfall = 1.f / 6;
 /// Nearer to the ship than this, a boss does not turn.
 constexpr float kLeastFacingDistance = 1;
-constexpr float kRightingDegreesASecond = 90;
 
 /// The rotation that points a boss's underside from one place at another.
 float Facing(Vec3 from, Vec3 to) { return AngleOf(to - from) + 90; }
+
+/// The moves that walk their waypoints, stopping at each.
+bool Walks(MoveType type) { return type != MoveType::Teleport && type != MoveType::FakeAttack; }
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void BossMover::Describe(Type<BossMover>& type) {
 
 std::vector<BossMove>& BossMover::groups() const { return boss_->bossExtension.moveList.BossData; }
 
-bool BossMover::held() const { return !MoveEnemy::isEnemyActive || boss_->standby || boss_->isFrozen; }
+bool BossMover::held() const { return (!MoveEnemy::isEnemyActive && !entering_) || boss_->standby || boss_->isFrozen; }
 
 void BossMover::StartBossMoving() {
   boss_ = GetComponent<MoveEnemy>();
@@ -53,23 +55,36 @@ void BossMover::OrderRandomizator() {
 
 Routine BossMover::Run() {
   const BossMove entry = groups().at(0);
+  entering_ = true;
   co_await Pause(entry.waypointStartDelay);
   if (entry.waypoints.size() > 1) co_await Travel(entry.waypoints[1]->position(), entry.moveSpeed);
   co_await Pause(entry.waypointStop);
+  entering_ = false;
 
   const auto exists = [this](size_t group) { return group < groups().size() && !groups()[group].waypoints.empty(); };
+  bool stopping = false;
   while (exists(1)) {
-    for (waypointGroupNum = 1; exists(waypointGroupNum); ++waypointGroupNum)
-      co_await MoveTypeSelector(groups()[waypointGroupNum]);
+    for (waypointGroupNum = 1; exists(waypointGroupNum); ++waypointGroupNum) {
+      const MoveType type = groups()[waypointGroupNum].moveType;
+      co_await MoveTypeSelector(groups()[waypointGroupNum], stopping);
+      stopping = Walks(type);
+    }
     Log::Info("A BOSS LISTA VEGE...UGRAS AZ ELEJERE");
     waypointGroupNum = 1;
     co_await NextFrame();
   }
 }
 
-Routine BossMover::MoveTypeSelector(BossMove group) {
+Routine BossMover::MoveTypeSelector(BossMove group, bool stopping) {
   Log::Info("MoveType {} {}", EnumName(group.moveType), group.stateName);
-  if (group.moveType != MoveType::FakeAttack) co_await Pause(group.waypointStartDelay);
+  if (group.moveType != MoveType::FakeAttack) {
+    float delay = group.waypointStartDelay;
+    // The stop begun at the last waypoint before is one of this group's own, and the walk sets off when either it or
+    // the start delay is over. A teleport or a ram keeps to its own timing.
+    const float stop = group.waypointStop + (group.loop && group.loopLimit == 0 ? group.loopDelay : 0);
+    if (stopping && Walks(group.moveType)) delay = std::min(delay, stop);
+    co_await Pause(delay);
+  }
   switch (group.moveType) {
     case MoveType::RandomMove: Random::Shuffle(group.waypoints); [[fallthrough]];
     case MoveType::Normal: co_await Walk(group, group.moveSpeed); break;
@@ -84,10 +99,15 @@ Routine BossMover::Walk(BossMove group, float speed) {
   const int last_pass = group.loop ? group.loopLimit : 0;
   for (int pass = 0; pass <= last_pass; ++pass) {
     for (size_t i = 0; i < group.waypoints.size(); ++i) {
+      walking_ = true;
       co_await Travel(group.waypoints[i]->position(), speed);
-      // The next group's start delay stands in for the last stop.
-      if (pass == last_pass && i + 1 == group.waypoints.size()) break;
-      co_await Pause(group.waypointStop + (group.loop && pass == last_pass ? group.loopDelay : 0));
+      walking_ = false;
+      const bool closes_pass = i + 1 == group.waypoints.size();
+      // The stop at the very last waypoint is taken with the next group's start.
+      if (pass == last_pass && closes_pass) break;
+      // Each stop of the last pass is longer by `loopDelay`, and so is the one before it begins.
+      const bool last_pass_stop = pass + (closes_pass ? 1 : 0) == last_pass;
+      co_await Pause(group.waypointStop + (group.loop && last_pass_stop ? group.loopDelay : 0));
     }
   }
 }
@@ -107,9 +127,12 @@ Routine BossMover::TeleportMove(BossMove group) {
       HideShip();
       co_await Pause(jump.teleportTravelTime);
       boss_->hitSystem = true;
+      // It turns before it moves, so it comes back aimed from where it left.
+      Aim();
       boss_->SetPosition(waypoint->position());
       ShowEffect(jump.teleportVFXIn, boss_->Position());
       co_await Pause(kFadeInSeconds);
+      Follow();
       ShowShip();
       isTeleporting = false;
       co_await Pause(jump.teleportStayTime);
@@ -119,14 +142,12 @@ Routine BossMover::TeleportMove(BossMove group) {
 
 Routine BossMover::SweepLaser(BossMove group) {
   co_await Travel(group.waypoints[0]->position(), boss_->speed);
-  attacking_ = true;
   onAttack();
   Ref<SceneObject> beam;
   if (laser) beam = Instantiate(laser, {.parent = laserMuzzle ? laserMuzzle : object()});
   co_await Pause(laserWarmUp);
   co_await Walk(group, group.moveSpeed);
   Destroy(beam);
-  attacking_ = false;
 }
 
 Routine BossMover::FakeAttack(NBFakeAttack ram) {
@@ -138,7 +159,6 @@ Routine BossMover::FakeAttack(NBFakeAttack ram) {
     co_return;
   }
   const Vec3 start = boss_->Position(), target(Vec2(ship->position()), start.z);
-  attacking_ = true;
   onAttack();
   object().SetRotation(Facing(start, target));
   SetActiveIfPresent(ramWarning, true);
@@ -147,7 +167,6 @@ Routine BossMover::FakeAttack(NBFakeAttack ram) {
   SetActiveIfPresent(ramWarning, false);
   co_await Pause(ram.stayDelay);
   co_await Travel(start, ram.ramSpeed / 2);
-  attacking_ = false;
 }
 
 Routine BossMover::Travel(Vec3 target, float speed) {
@@ -167,21 +186,25 @@ Routine BossMover::Pause(float seconds) {
 
 void BossMover::Update() {
   if (!boss_) return;
-  HoldFire(attacking_ || isTeleporting || !MoveEnemy::isEnemyActive);
-  if (!held()) Face();
+  HoldFire(!MoveEnemy::isEnemyActive);
+  if (!MoveEnemy::isEnemyActive || held()) return;
+  Follow();
+  if (walking_) Aim();
 }
 
-void BossMover::Face() {
+void BossMover::Follow() {
   const BossMove& group = groups()[waypointGroupNum];
-  if (group.moveType == MoveType::FakeAttack) return;
-  const float rotation = object().rotation();
-  if (group.facetype == FaceType::Off)
-    return object().SetRotation(MoveTowardsAngle(rotation, 0, kRightingDegreesASecond * Time::delta()));
+  if (group.moveType != MoveType::FakeAttack && group.facetype == FaceType::Follow) FaceShip(group.rotSpeed / 50);
+}
 
+void BossMover::Aim() {
+  if (groups()[waypointGroupNum].facetype == FaceType::Aim) FaceShip(1);
+}
+
+void BossMover::FaceShip(float share) {
   const Ref<SceneObject> ship = Find("Player");
   if (!ship || glm::distance(ship->position(), boss_->Position()) <= kLeastFacingDistance) return;
-  const float share = group.facetype == FaceType::Aim ? 1 : group.rotSpeed / 50;
-  object().SetRotation(LerpAngle(rotation, Facing(boss_->Position(), ship->position()), share));
+  object().SetRotation(LerpAngle(object().rotation(), Facing(boss_->Position(), ship->position()), share));
 }
 
 void BossMover::CountAllBodyParts() {

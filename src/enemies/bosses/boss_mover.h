@@ -8,8 +8,8 @@ namespace voidlark {
 class MoveEnemy;
 class Sprite;
 
-/// Flies a boss through the programme of the `MoveEnemy` beside it. The boss holds its fire while it rams, sweeps its
-/// beam or is away, so that nothing is shot from point-blank or from nowhere.
+/// Flies a boss through the programme of the `MoveEnemy` beside it. Its guns fire through every move; they hold only
+/// while the whole fight stands still.
 class BossMover : public Component {
  public:
   static void Describe(Type<BossMover>& type);
@@ -31,11 +31,13 @@ class BossMover : public Component {
   void Update() override;
 
   std::vector<BossMove>& groups() const;
-  /// It stands still while the fight does, and under ice.
+  /// It stands still while the fight does, and under ice. Its entry flies on through a standstill.
   bool held() const;
   void OrderRandomizator();
   Routine Run();
-  Routine MoveTypeSelector(BossMove group);
+  /// `stopping` is set when the group before was walked: the stop at its last waypoint then runs beside this group's
+  /// start delay.
+  Routine MoveTypeSelector(BossMove group, bool stopping);
   Routine Walk(BossMove group, float speed);
   Routine TeleportMove(BossMove group);
   Routine SweepLaser(BossMove group);
@@ -43,7 +45,11 @@ class BossMover : public Component {
   Routine Travel(Vec3 target, float speed);
   Routine Pause(float seconds);
 
-  void Face();
+  /// The slow turn of `Follow`, every frame but in a ram.
+  void Follow();
+  /// The snap turn of `Aim`, while walking and on coming back from a teleport.
+  void Aim();
+  void FaceShip(float share);
   void CountAllBodyParts();
   void HideShip() { SetShown(false); }
   void ShowShip() { SetShown(true); }
@@ -54,8 +60,10 @@ class BossMover : public Component {
   /// What a teleport hides.
   std::vector<Ref<Sprite>> sprites_;
   std::vector<Ref<SceneObject>> effects_;
-  /// It is ramming, or sweeping its beam.
-  bool attacking_ = false;
+  /// It walks from one waypoint to the next, which is when `Aim` turns it.
+  bool walking_ = false;
+  /// It flies its entry, which a standstill of the fight does not hold.
+  bool entering_ = false;
   bool holding_fire_ = false;
 };
 

@@ -175,6 +175,100 @@ TEST_F(BossTest, AProgrammeLoopsRamsTeleportsAndBeginsAgain) {
   EXPECT_EQ(mover->waypointGroupNum, 1);
 }
 
+TEST_F(BossTest, ABossFiresThroughARamABeamAndATeleport) {
+  const Ref<BossMover> mover =
+      SummonDesign(
+          "moves: [{type: FakeAttack}, {path: beam_from_left, type: LaserAttack}, {path: posts, type: Teleport}], "
+          "attacks: [{time: 6, shots: [{kind: Circle, shot: orb_small, times: 20, every: 0.3, set: {bulletNum: 8}}]}]")
+          ->GetComponent<BossMover>();
+  const std::vector<std::pair<const char*, std::function<bool()>>> moves = {
+      {"ram", [] { return static_cast<bool>(Find("RamLane")); }},
+      {"beam", [] { return static_cast<bool>(FindWithTag("Laser")); }},
+      {"teleport", [&] { return mover->isTeleporting; }},
+  };
+  for (int group = 1; group <= 3; ++group) {
+    const auto& [move, in_move] = moves[group - 1];
+    SCOPED_TRACE(move);
+    ASSERT_TRUE(PlayUntil(in_move, 15));
+    bool fired = false;
+    for (size_t shots = Dangers().size(); mover->waypointGroupNum == group; shots = Dangers().size()) {
+      Frames(1);
+      fired |= in_move() && Dangers().size() > shots;
+    }
+    EXPECT_TRUE(fired);
+  }
+}
+
+TEST_F(BossTest, ABossTurnsOnlyAsItsFacingSays) {
+  MoveShip({2, -3.5f});
+  // Aimed by its ram, it keeps that bearing in a move that faces nowhere.
+  const Ref<MoveEnemy> boss =
+      SummonDesign("moves: [{type: FakeAttack}, {path: sway, stop: 1}, {path: sway, face: Aim, stop: 1}]");
+  const Ref<BossMover> mover = boss->GetComponent<BossMover>();
+  ASSERT_TRUE(PlayUntil([&] { return mover->waypointGroupNum == 2; }, 15));
+  const float rammed = boss->object().rotation();
+  EXPECT_GT(std::abs(rammed), 10);
+  float turned = 0;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        return turned = std::max(turned, std::abs(boss->object().rotation() - rammed)), mover->waypointGroupNum == 3;
+      },
+      15));
+  EXPECT_EQ(turned, 0);
+
+  // An aiming boss snaps to the ship as it walks, and not while it stops.
+  const auto still = [&] {
+    const Vec3 was = boss->Position();
+    Frames(1);
+    return boss->Position() == was;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return !still(); }, 3));
+  ASSERT_TRUE(PlayUntil(still, 3));
+  const float stopped = boss->object().rotation();
+  MoveShip({-2, -3.5f});
+  Play(0.5f);
+  EXPECT_EQ(boss->object().rotation(), stopped);
+  ASSERT_TRUE(PlayUntil([&] { return !still(); }, 3));
+  EXPECT_NEAR(boss->object().rotation(), AngleOf(Vec2(-2, -3.5f) - Vec2(boss->Position())) + 90, 0.5f);
+}
+
+TEST_F(BossTest, AProgrammeKeepsItsStopsAndDelays) {
+  const Ref<MoveEnemy> boss = SummonDesign(
+      "moves: [{path: sway, speed: 30, stop: 0.4, loops: 1}, {path: patrol, speed: 30, wait: 2, stop: 0.3}]");
+  const Ref<BossMover> mover = boss->GetComponent<BossMover>();
+  std::vector<BossMove>& groups = boss->bossExtension.moveList.BossData;
+  groups[1].loopDelay = 0.5f;
+
+  // The entry flies on while the fight stands still.
+  MoveEnemy::isEnemyActive = false;
+  EXPECT_TRUE(PlayUntil([&] { return boss->Position().y == 2.7f; }, 5));
+  MoveEnemy::isEnemyActive = true;
+
+  // Two passes over three points: stops of 0.4, and 0.9 from the one that opens the last pass on.
+  ASSERT_TRUE(PlayUntil([&] { return mover->waypointGroupNum == 1; }, 5));
+  const float walked = Time::now();
+  ASSERT_TRUE(PlayUntil([&] { return mover->waypointGroupNum == 2; }, 10));
+  // Each of the six legs takes a few frames.
+  EXPECT_NEAR(Time::now() - walked, 0.5f + 2 * 0.4f + 3 * 0.9f + 6 * 0.045f, 0.15f);
+
+  // The stop at the last point runs beside the next walk's start delay, and the first to end sets it off.
+  const Vec3 last = boss->Position();
+  const float waited = Time::now();
+  ASSERT_TRUE(PlayUntil([&] { return boss->Position() != last; }, 3));
+  EXPECT_NEAR(Time::now() - waited, 0.3f, 0.05f);
+}
+
+TEST_F(BossTest, OnlyTheBossSetsItsGunsPace) {
+  const Ref<MoveEnemy> boss = Summon("boss_1");
+  const Ref<SceneObject> escort = Instantiate(LoadTemplate("enemies/needler"));
+  escort->GetComponent<MoveEnemy>()->shotDelay = 9;
+  escort->SetActive(true);
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(BulletBossControl::instance); }, 10));
+  Frames(2);
+  EXPECT_FLOAT_EQ(BulletBossControl::instance->shotDelay, boss->shotDelay * gameSkills::Instance->actualBossShotDelay);
+  Destroy(escort);
+}
+
 TEST_F(BossTest, AHiddenShipNeitherStallsABossNorGetsADouble) {
   ship().object().SetActive(false);
   const Ref<MoveEnemy> boss = Summon("boss_11");

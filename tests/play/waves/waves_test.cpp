@@ -98,24 +98,31 @@ TEST_F(WavesTest, ALongFileKeepsItsRhythmAndReportsItsEndOnce) {
   EXPECT_TRUE(LevelManager::instance->SpawnFinished());
 }
 
-TEST_F(WavesTest, ACircuitComesInOnceAndThenLapsOnTheScreen) {
-  for (const char* path : {"orbit", "eight", "racetrack"}) {
+TEST_F(WavesTest, EveryCircuitLapsOnTheScreenByItsFirstPoint) {
+  for (const char* path : {"orbit", "eight", "wheel", "halo", "racetrack", "triangle", "pendulum", "coil"}) {
     SCOPED_TRACE(path);
     MakeWave(
         fmt::format("{{fire: false, squads: {{s: {{enemy: needler, path: {}, loop: true, count: 1, at: 0}}}}}}", path))
         ->SetActive(true);
     ASSERT_TRUE(PlayUntil([] { return !MoveEnemy::AllEnemies.empty(); }, 2));
     const Ref<MoveEnemy> enemy = MoveEnemy::AllEnemies[0];
-    ASSERT_TRUE(PlayUntil([&] { return enemy->Position().x > -2.5f; }, 3));
-    const Rect screen{{-2.6f, -0.5f}, {2.6f, 4.6f}};
-    int laps = 0;  // Each circuit crosses the middle rightward once a lap.
-    for (int frame = 0; frame < 600; ++frame) {
-      const float was_at = enemy->Position().x;
+    const Ref<SceneObject> first = enemy->waypoints.at(0), second = enemy->waypoints.at(1);
+    // The view, less nothing: a lap may touch its edge, where the stream comes in.
+    const Rect view{{-2.82f, -0.5f}, {2.82f, 4.6f}};
+    int laps = 0;
+    bool was_near_second = false;
+    float nearest_first = 10;
+    for (int frame = 0; frame < 900; ++frame) {
       Play(1 / 30.f);
-      laps += was_at < 0 && enemy->Position().x >= 0;
-      ASSERT_TRUE(screen.Contains(enemy->Position())) << "after " << laps << " laps at " << enemy->Position().x;
+      const Vec3 at = enemy->Position();
+      ASSERT_TRUE(view.Contains(at)) << "after " << laps << " laps at " << at.x << ", " << at.y;
+      // A lap comes back by the first point, and on to the second along the curve.
+      if (laps > 0) nearest_first = std::min(nearest_first, glm::distance(at, first->position()));
+      const bool near_second = glm::distance(at, second->position()) < 0.25f;
+      laps += !std::exchange(was_near_second, near_second) && near_second;
     }
     EXPECT_GE(laps, 3);
+    EXPECT_LT(nearest_first, 0.6f);
     DestroyImmediate(enemy->object());
   }
 }
