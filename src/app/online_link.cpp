@@ -15,6 +15,8 @@ namespace voidlark {
 namespace {
 
 constexpr float kMaxTimeoutSeconds = 600;
+/// A login name is this and a 44-character digest, and the server takes names of at most 256 bytes.
+constexpr std::size_t kMostLoginPrefixBytes = 64;
 
 void Check(const OnlineSettings& settings) {
   if (!settings.server.empty() && !IsPrivateUrl(settings.server)) {
@@ -25,6 +27,9 @@ void Check(const OnlineSettings& settings) {
   }
   if (!(settings.timeoutSeconds >= 0.01f && settings.timeoutSeconds <= kMaxTimeoutSeconds)) {
     throw std::runtime_error(fmt::format("timeoutSeconds must lie between 0.01 and {}", kMaxTimeoutSeconds));
+  }
+  if (settings.loginPrefix.size() > kMostLoginPrefixBytes) {
+    throw std::runtime_error(fmt::format("loginPrefix must be at most {} bytes long", kMostLoginPrefixBytes));
   }
 }
 

@@ -40,22 +40,28 @@ class UnwritableDisk : public testing::Test {
 TEST_F(UnwritableDisk, TheGameSaysWhatIsWrongAndKeepsTheProfile) {
   ASSERT_TRUE(Play("include @/steps/home.steps\nwait 3\nquit\nset Coins 4242\n").passed);
   const std::filesystem::path filler = disk_ / "filler";
+  const auto fill = [&] {
+    // Writes until the disk refuses.
+    std::FILE* file = std::fopen(filler.c_str(), "wb");
+    const std::string block(1 << 16, 'x');
+    while (std::fwrite(block.data(), block.size(), 1, file) == 1 && std::fflush(file) == 0) {
+    }
+    std::fclose(file);
+  };
+  const auto empty = [&] { std::filesystem::remove(filler); };
   const struct {
     const char* disk;
     std::function<void()> spoil, mend;
     const char* refusal;
   } cases[] = {
-      {"full",
+      {"full", fill, empty, "cannot be written: the disk is full"},
+      {"full, with the device's identifier lost",
        [&] {
-         // Writes until the disk refuses.
-         std::FILE* file = std::fopen(filler.c_str(), "wb");
-         const std::string block(1 << 16, 'x');
-         while (std::fwrite(block.data(), block.size(), 1, file) == 1 && std::fflush(file) == 0) {
-         }
-         std::fclose(file);
+         std::filesystem::remove(disk_ / "data" / "device.id");
+         fill();
        },
-       [&] { std::filesystem::remove(filler); }, "cannot be written: the disk is full"},
-      {"read-only", [&] { Remount(MS_RDONLY); }, [&] { Remount(0); }, "the disk is read-only"},
+       empty, "device.id: the disk is full"},
+      {"read-only", [&] { Remount(MS_RDONLY); }, [&] { Remount(0); }, "cannot use the data folder"},
   };
   for (const auto& [disk, spoil, mend, refusal] : cases) {
     SCOPED_TRACE(disk);
@@ -63,7 +69,12 @@ TEST_F(UnwritableDisk, TheGameSaysWhatIsWrongAndKeepsTheProfile) {
     const Played refused = Play("launch\n");
     EXPECT_FALSE(refused.passed);
     EXPECT_THAT(refused.output, HasSubstr(refusal));
-    EXPECT_THAT(refused.output, testing::Not(HasSubstr("I/O error")));
+    EXPECT_THAT(refused.output,
+                HasSubstr(std::string_view(disk).starts_with("full") ? "the disk is full" : "the disk is read-only"));
+    // In the player's words alone, not in the system's as well.
+    for (const char* words : {"I/O error", "No space left", "Read-only file system"}) {
+      EXPECT_THAT(refused.output, testing::Not(HasSubstr(words)));
+    }
     mend();
     const Played opened = Play("expect key Coins 4242\nlaunch\nexpect object Home within 10\n");
     EXPECT_TRUE(opened.passed) << opened.output;

@@ -81,11 +81,16 @@ TEST_P(ApiOverTheWire, IsRefusedWithAnotherUsersTokenOrAWrongPassword) {
   EXPECT_FALSE(Await(api().ResetUser(ann)));
 
   const auto token = api().Token;
+  const std::string device = DeviceIdentifier(data_folder.path());
   Prefs::SetString("api_password", Seal("a guess", SealingKey(data_folder.path())));
   api().LoadCredentials();
   EXPECT_FALSE(Await(api().Login()));
   EXPECT_EQ(api().Token, token) << "a failed login leaves the earlier one in place";
   EXPECT_TRUE(api().User);
+  // A password that was unsealed and refused is the player's to mend: the device does not sign in anew.
+  EXPECT_EQ(DeviceIdentifier(data_folder.path()), device);
+  EXPECT_EQ(Prefs::GetString("api_username"), "someone else");
+  EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
 }
 
 TEST_F(ApiTest, TrustsNoCertificateButTheRightOne) {

@@ -14,7 +14,6 @@ Entity* CopyMap::CopyOf(const Entity* original) const {
 
 void Codec<bool>::Read(const Value& value, bool& out, const Reader&) { out = value.AsBool(); }
 void Codec<int>::Read(const Value& value, int& out, const Reader&) { out = value.AsInt(); }
-void Codec<int64_t>::Read(const Value& value, int64_t& out, const Reader&) { out = std::llround(value.AsNumber()); }
 void Codec<float>::Read(const Value& value, float& out, const Reader&) { out = value.AsFloat(); }
 void Codec<double>::Read(const Value& value, double& out, const Reader&) { out = value.AsNumber(); }
 void Codec<std::string>::Read(const Value& value, std::string& out, const Reader&) { out = value.AsText(); }

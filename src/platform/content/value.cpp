@@ -185,6 +185,12 @@ double Value::AsNumber() const {
   Expected(*this, "a number");
 }
 
+float Value::AsFloat() const {
+  const double number = AsNumber();
+  if (std::abs(number) > std::numeric_limits<float>::max()) Expected(*this, "a smaller number");
+  return static_cast<float>(number);
+}
+
 int Value::AsInt() const {
   const double number = AsNumber();
   if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())

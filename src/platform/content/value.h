@@ -46,7 +46,7 @@ class Value {
   const std::string& AsText() const;
   bool AsBool() const;
   double AsNumber() const;
-  float AsFloat() const { return static_cast<float>(AsNumber()); }
+  float AsFloat() const;
   int AsInt() const;
   /// Null counts as empty.
   std::span<const Value> AsList() const;

@@ -8,7 +8,8 @@ namespace voidlark {
 RemoteValue RemoteValue::FromContent(const Value& value) {
   const std::string text = Reader().Read<std::string>(value);
   if (text == "true" || text == "false") return {text == "true"};
-  return {Reader().Read<int64_t>(value)};
+  // The game reads each as an int, so a larger or a fractional one would come out as some other number.
+  return {Reader().Read<int>(value)};
 }
 
 Pending<bool> LocalRemoteConfig::FetchAndActivate() {

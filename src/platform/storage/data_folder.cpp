@@ -22,9 +22,7 @@ std::filesystem::path DataFolder::DefaultPath() {
 DataFolder::DataFolder(const std::filesystem::path& path) : path_(path.empty() ? temporary_.emplace().path() : path) {
   const std::filesystem::path lock = path_ / "lock";
   const auto unusable = [&](std::error_code error) {
-    const auto obstacle = WriteObstacle(lock);
-    return std::system_error(error,
-                             "cannot use the data folder " + path_.string() + (obstacle ? ": " + *obstacle : ""));
+    return WriteError(error, "cannot use the data folder " + path_.string(), lock);
   };
   std::error_code error;
   create_directories(path_, error);

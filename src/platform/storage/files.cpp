@@ -47,17 +47,21 @@ std::optional<std::string> WriteObstacle(const std::filesystem::path& path) {
     if (disk.f_flag & ST_RDONLY) return "the disk is read-only";
     if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kLeastRoom) return "the disk is full";
   }
-  if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) return "the file is read-only";
-  if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+  // Only a refusal of permission is theirs to name: a path through a file, say, is not a read-only one.
+  if (access(path.c_str(), W_OK) != 0 && errno == EACCES) return "the file is read-only";
+  if (access(folder.c_str(), W_OK) != 0 && errno == EACCES) return "its folder is read-only";
   return {};
 }
+
+WriteError::WriteError(std::error_code code, const std::string& failure, const std::filesystem::path& path)
+    : std::system_error(code), text_(failure + ": " + WriteObstacle(path).value_or(code.message())) {}
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
   const std::string draft = path.string() + ".new";
   if (!WriteThrough(draft, bytes, readers) || std::rename(draft.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(draft.c_str());
-    throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+    throw WriteError({error, std::generic_category()}, "cannot write " + path.string(), path);
   }
   // The new name only lasts once its folder is on the disk too.
   if (const int folder = open(absolute(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
