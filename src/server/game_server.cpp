@@ -217,23 +217,31 @@ class SlowAnswers {
     for (unsigned i = 0; i < kSlowThreads; ++i) threads_.emplace_back([this] { Work(); });
   }
 
+  ~SlowAnswers() { Stop(); }
+
   /// Answers whatever is still waiting with an error, so that every suspended connection is resumed before the
-  /// library stops.
-  ~SlowAnswers() {
+  /// library stops. The polling threads go on until then, so what they post from here on is answered at once.
+  void Stop() {
     {
       const std::scoped_lock lock(mutex_);
       stopping_ = true;
     }
     woken_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (std::thread& thread : threads_) {
+      if (thread.joinable()) thread.join();
+    }
   }
 
   /// `answer` is given whether the server is stopping.
   void Post(std::function<void(bool)> answer) {
     {
       const std::scoped_lock lock(mutex_);
-      waiting_.push_back(std::move(answer));
+      if (!stopping_) {
+        waiting_.push_back(std::move(answer));
+        answer = nullptr;
+      }
     }
+    if (answer) return answer(true);
     woken_.notify_one();
   }
 
@@ -361,7 +369,7 @@ GameServer::GameServer(Options options)
 }
 
 GameServer::~GameServer() {
-  slow_.reset();  // resumes every connection that waits for it
+  slow_->Stop();  // resumes every connection that waits for it
   MHD_stop_daemon(daemon_);
 }
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <optional>
@@ -137,6 +138,32 @@ TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
   const std::string id = Login("ann").user.id;
   EXPECT_THAT(id, Not(IsEmpty()));
   EXPECT_EQ(other.get().user.id, id);
+}
+
+TEST_F(GameServerTest, StopsWhileLoginsAreBeingHashed) {
+  // Logins keep coming while the server stops: those that arrive after its hashing threads are gone still get an
+  // answer, and the server's stop waits for none of them.
+  const std::string url = server->url();
+  std::atomic<bool> stopped = false;
+  std::atomic<int> answered = 0;
+  std::vector<std::jthread> players;
+  for (int i = 0; i < 12; ++i) {
+    players.emplace_back([&, i] {
+      HttpClient own({});
+      while (!stopped) {
+        const std::string name = fmt::format("pilot{}", i);
+        try {
+          const HttpReply reply = own.Send({"POST", url + "/auth/login", {}, ToJson(wire::LoginRequest{name, name})});
+          answered += reply.status == 200;
+        } catch (const HttpError&) {
+          // a connection cut by the stop, or refused after it
+        }
+      }
+    });
+  }
+  while (answered < 12) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  server.reset();
+  stopped = true;
 }
 
 TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
