@@ -254,8 +254,9 @@ TEST_F(GameServerTest, AnAddressHoldsABoundedNumberOfConnections) {
   EXPECT_EQ(Send({}, "GET", "/probe").status, 200) << "another address is answered";
   for (const int connection : held) close(connection);
 
-  // HEAD is answered as GET, without the body.
-  const int connection = Connect("127.0.0.2");
+  // HEAD is answered as GET, without the body. From an address of its own: the server may not yet have seen the
+  // others close.
+  const int connection = Connect("127.0.0.3");
   const std::string head = "HEAD /probe HTTP/1.1\r\nHost: voidlark\r\n\r\n";
   send(connection, head.data(), head.size(), MSG_NOSIGNAL);
   const std::string reply = ReadAll(connection);
