@@ -147,6 +147,7 @@ TEST_F(GameServerTest, StopsWhileLoginsAreBeingHashed) {
   std::atomic<bool> stopped = false;
   std::atomic<int> answered = 0;
   std::vector<std::jthread> players;
+  players.reserve(12);
   for (int i = 0; i < 12; ++i) {
     players.emplace_back([&, i] {
       HttpClient own({});
