@@ -97,6 +97,6 @@ set_tests_properties(install PROPERTIES FIXTURES_SETUP installed LABELS window)
 add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/real_window.sh ${installed}/bin/voidlark WORKING_DIRECTORY /)
 set_tests_properties(window PROPERTIES FIXTURES_REQUIRED installed LABELS window PROCESSORS 2 TIMEOUT 400)
 
-# The server against strangers and accidents: every attack of tools/server/attacks, in about two minutes.
+# The server against strangers and accidents: every attack of tools/server/attacks, in about two and a half minutes.
 add_test(NAME server.attacks COMMAND ${CMAKE_SOURCE_DIR}/tools/server/attacks --server $<TARGET_FILE:voidlark-server>)
 set_tests_properties(server.attacks PROPERTIES LABELS long TIMEOUT 600 PROCESSORS 2)

@@ -157,6 +157,8 @@ std::size_t KeepEscapes(void*, MHD_Connection*, char* text) { return std::strlen
 }  // namespace
 
 /// Closes the connections whose request has not come whole within its deadline, however steadily it trickles in.
+/// While the server is crowded with such connections, as from many addresses at once, the deadline shortens to what
+/// any player's request needs, so that the crowd cannot keep the others out until it times out.
 class RequestDeadlines {
  public:
   RequestDeadlines() : watcher_([this] { Watch(); }) {}
@@ -172,7 +174,7 @@ class RequestDeadlines {
 
   void Opened(const void* connection, int socket) {
     const std::scoped_lock lock(mutex_);
-    open_[connection] = {socket, Clock::now() + std::chrono::seconds(GameServer::kRequestSeconds)};
+    open_[connection] = {socket, Clock::now()};
   }
 
   /// The library calls this before it closes the socket, so that a closed socket's number is never shut again.
@@ -184,18 +186,22 @@ class RequestDeadlines {
  private:
   struct Open {
     int socket;
-    Clock::time_point deadline;
+    Clock::time_point opened;
   };
 
   static constexpr auto kLook = std::chrono::milliseconds(100);
+  static constexpr std::size_t kCrowded = kMaxConnections / 2;
+  static constexpr auto kCrowdedPatience = std::chrono::seconds(1);
 
   void Watch() {
     std::unique_lock lock(mutex_);
     while (!woken_.wait_for(lock, kLook, [this] { return stopping_; })) {
+      const auto patience =
+          open_.size() > kCrowded ? kCrowdedPatience : std::chrono::seconds(GameServer::kRequestSeconds);
       const auto now = Clock::now();
-      std::erase_if(open_, [now](const auto& entry) {
+      std::erase_if(open_, [now, patience](const auto& entry) {
         // Shutting the socket down wakes its polling thread, which closes the connection as if the peer had.
-        if (entry.second.deadline > now) return false;
+        if (entry.second.opened + patience > now) return false;
         shutdown(entry.second.socket, SHUT_RDWR);
         return true;
       });
@@ -217,23 +223,31 @@ class SlowAnswers {
     for (unsigned i = 0; i < kSlowThreads; ++i) threads_.emplace_back([this] { Work(); });
   }
 
+  ~SlowAnswers() { Stop(); }
+
   /// Answers whatever is still waiting with an error, so that every suspended connection is resumed before the
-  /// library stops.
-  ~SlowAnswers() {
+  /// library stops. The polling threads go on until then, so what they post from here on is answered at once.
+  void Stop() {
     {
       const std::scoped_lock lock(mutex_);
       stopping_ = true;
     }
     woken_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (std::thread& thread : threads_) {
+      if (thread.joinable()) thread.join();
+    }
   }
 
   /// `answer` is given whether the server is stopping.
   void Post(std::function<void(bool)> answer) {
     {
       const std::scoped_lock lock(mutex_);
-      waiting_.push_back(std::move(answer));
+      if (!stopping_) {
+        waiting_.push_back(std::move(answer));
+        answer = nullptr;
+      }
     }
+    if (answer) return answer(true);
     woken_.notify_one();
   }
 
@@ -361,7 +375,7 @@ GameServer::GameServer(Options options)
 }
 
 GameServer::~GameServer() {
-  slow_.reset();  // resumes every connection that waits for it
+  slow_->Stop();  // resumes every connection that waits for it
   MHD_stop_daemon(daemon_);
 }
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <optional>
@@ -139,6 +140,33 @@ TEST_F(GameServerTest, FirstLoginsAtTheSameMomentMakeOneUser) {
   EXPECT_EQ(other.get().user.id, id);
 }
 
+TEST_F(GameServerTest, StopsWhileLoginsAreBeingHashed) {
+  // Logins keep coming while the server stops: those that arrive after its hashing threads are gone still get an
+  // answer, and the server's stop waits for none of them.
+  const std::string url = server->url();
+  std::atomic<bool> stopped = false;
+  std::atomic<int> answered = 0;
+  std::vector<std::jthread> players;
+  players.reserve(12);
+  for (int i = 0; i < 12; ++i) {
+    players.emplace_back([&, i] {
+      HttpClient own({});
+      while (!stopped) {
+        const std::string name = fmt::format("pilot{}", i);
+        try {
+          const HttpReply reply = own.Send({"POST", url + "/auth/login", {}, ToJson(wire::LoginRequest{name, name})});
+          answered += reply.status == 200;
+        } catch (const HttpError&) {
+          // a connection cut by the stop, or refused after it
+        }
+      }
+    });
+  }
+  while (answered < 12) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  server.reset();
+  stopped = true;
+}
+
 TEST_F(GameServerTest, TurnsDownBadRequestsWithTheErrorRecord) {
   const Session ann = Login("ann"), bob = Login("bob"), forger{.token = "made up"};
   const std::string id = ann.user.id;
@@ -227,8 +255,9 @@ TEST_F(GameServerTest, AnAddressHoldsABoundedNumberOfConnections) {
   EXPECT_EQ(Send({}, "GET", "/probe").status, 200) << "another address is answered";
   for (const int connection : held) close(connection);
 
-  // HEAD is answered as GET, without the body.
-  const int connection = Connect("127.0.0.2");
+  // HEAD is answered as GET, without the body. From an address of its own: the server may not yet have seen the
+  // others close.
+  const int connection = Connect("127.0.0.3");
   const std::string head = "HEAD /probe HTTP/1.1\r\nHost: voidlark\r\n\r\n";
   send(connection, head.data(), head.size(), MSG_NOSIGNAL);
   const std::string reply = ReadAll(connection);
