@@ -34,8 +34,9 @@ using Clock = std::chrono::steady_clock;
 /// Each polling thread waits on many connections at once; a request is answered on the thread that read it, unless
 /// it takes long.
 constexpr unsigned kPollingThreads = 8;
-/// Logins hash their passwords on these, so that a crowd of them holds up nobody else.
-constexpr unsigned kSlowThreads = 4;
+/// Logins hash their passwords on these, so that a crowd of them holds up nobody else. With fewer, 200 logins at once
+/// waited twice as long to be let in as they had on the eight workers of the server before.
+constexpr unsigned kSlowThreads = 8;
 constexpr int kSlowNiceness = 10;
 constexpr unsigned kMaxConnections = 4000;
 /// A connection that sends nothing for this long is closed, whatever it was doing.
