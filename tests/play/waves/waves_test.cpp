@@ -46,8 +46,10 @@ TEST_F(WaveFormatTest, MistakesAreExplained) {
       {"{formation: [a a a a a a a a], squads: {a: {enemy: needler, path: drop}}}", "too wide"},
       {"{squads: {s: {enemy: needler, path: dip, count: 0}}}", "at least one enemy"},
   };
-  for (const auto& [yaml, message] : cases)
-    EXPECT_THAT([&] { Plan(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+  for (const auto& [yaml, message] : cases) {
+    const std::string& text = yaml;  // clang-tidy's clang 14 cannot capture a structured binding in a lambda
+    EXPECT_THAT([&text] { Plan(text); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+  }
 }
 
 TEST_F(LongWavesTest, EveryWaveArrivesWholeAndLeavesNobodyOutOfReach) {
