@@ -63,14 +63,17 @@ class EventCheck {
         if (*value != finished_ || finished_ + 1 != started_) return false;
         ++finished_;
         return event.timeStamp - wave_start_ >= kLeastWaveSeconds;
-      case LoseLife: ++lives_lost_; return true;
+      case LoseLife:
+        if (lives_lost_++ > 0 && event.timeStamp - life_lost_ < kLeastLifeSeconds) return false;
+        life_lost_ = event.timeStamp;
+        return true;
       default: return *value >= 0 && *value < rules_.shipCount;
     }
   }
 
   const PvpRunObject& run_;
   const RunRules& rules_;
-  float last_time_ = 0, wave_start_ = 0;
+  float last_time_ = 0, wave_start_ = 0, life_lost_ = 0;
   int started_ = 0, finished_ = 0, lives_lost_ = 0;
 };
 

@@ -12,6 +12,9 @@ namespace voidlark::wire {
 /// Every wave opens with a breather of three seconds of match time before its enemies come, so none is cleared
 /// sooner. A little is given away to the frames on either side.
 inline constexpr float kLeastWaveSeconds = 2.5f;
+/// After a lost life the ship cannot be hit for three seconds, so no two lives are lost closer together. The same
+/// little is given away.
+inline constexpr float kLeastLifeSeconds = 2.5f;
 
 /// What a run may name: the waves of the game's PvP pools, and ships of its fleet.
 struct RunRules {
@@ -23,8 +26,9 @@ struct RunRules {
 RunRules ReadRunRules();
 
 /// Whether the run has known waves of a sane health, and events that fit them: each wave started in turn and
-/// finished after it started, no sooner than a wave can be cleared, all in the order of their times and within the
-/// run's own, and a run that ends in a finish or a lost life.
+/// finished after it started, no sooner than a wave can be cleared, lives lost no closer together than the ship's
+/// protection allows, all in the order of their times and within the run's own, and a run that ends in a finish or a
+/// lost life.
 bool IsPlayableRun(const PvpRunObject& run, const RunRules& rules);
 
 }  // namespace voidlark::wire

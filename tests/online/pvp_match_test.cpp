@@ -28,6 +28,22 @@ wire::PvpRunObject TwoWaveRun() {
   return run;
 }
 
+/// A duel as the game records it when its pilot loses all three lives in the first wave.
+wire::PvpRunObject LostInTheFirstWave() {
+  wire::PvpRunObject run({{"scouts", 1}, {"escort", 1.1f}}, 100, "Player1v1");
+  run.userId = "rival";
+  run.data.runtimeEvents = {{0.02f, StartWave, 0}, {5.2f, LoseLife, 1}, {8.3f, LoseLife, 1}, {11.3f, LoseLife, 1}};
+  run.runtime = 11.3f;
+  return run;
+}
+
+/// The same with every event moved to one instant.
+wire::PvpRunObject AtOnce(wire::PvpRunObject run) {
+  for (auto& event : run.data.runtimeEvents) event.timeStamp = 0.5f;
+  run.runtime = 0.5f;
+  return run;
+}
+
 class PvpMatchTest : public OnlineTest {
  protected:
   PvpMatchTest() { Random::Seed(1); }
@@ -79,9 +95,13 @@ TEST(RecordedRunsTest, OnlyRunsThatCouldHaveBeenFlownAreRaced) {
   using Events = std::vector<wire::EventObject>;
   const wire::RunRules known{{"scouts", "escort"}, 10};
   EXPECT_TRUE(wire::IsPlayableRun(TwoWaveRun(), known));
-  Run death = TwoWaveRun();
-  death.data.runtimeEvents = Events{{0, StartWave, 0}, {1, LoseLife, 1}, {2, LoseLife, 1}};
-  EXPECT_TRUE(wire::IsPlayableRun(death, known)) << "a run that ends in a death";
+  EXPECT_TRUE(wire::IsPlayableRun(LostInTheFirstWave(), known)) << "a run that ends in a death";
+  EXPECT_FALSE(wire::IsPlayableRun(AtOnce(LostInTheFirstWave()), known)) << "three lives lost at once";
+  Run death = LostInTheFirstWave();
+  death.data.runtimeEvents[2].timeStamp = 7.7f;
+  EXPECT_TRUE(wire::IsPlayableRun(death, known)) << "lives lost 2.5 s apart";
+  death.data.runtimeEvents[2].timeStamp = 7.6f;
+  EXPECT_FALSE(wire::IsPlayableRun(death, known)) << "lives lost sooner than the ship's protection allows";
   const std::pair<const char*, void (*)(Run&)> faults[] = {
       {"no waves", [](Run& run) { run.data.waves.clear(); }},
       {"an unknown wave", [](Run& run) { run.data.waves[1].waveName = "Player"; }},
@@ -243,11 +263,17 @@ TEST_F(PvpMatchTest, AnUnusableRunGivesSimulatedOpponents) {
 }
 
 TEST_F(PvpMatchTest, SoDoesARunWhoseEventsAllComeAtOnce) {
-  wire::PvpRunObject run = TwoWaveRun();
-  for (auto& event : run.data.runtimeEvents) event.timeStamp = 0.5f;
-  SearchFor(PvpGameType::Pvp1v1, run);
+  for (const wire::PvpRunObject& run : {AtOnce(TwoWaveRun()), AtOnce(LostInTheFirstWave())}) {
+    SearchFor(PvpGameType::Pvp1v1, run);
+    PlayUntilMatch();
+    EXPECT_EQ(Match::GameMode, PvpGameMode::Ai1v1);
+  }
+}
+
+TEST_F(PvpMatchTest, ARunLostInItsFirstWaveIsMet) {
+  SearchFor(PvpGameType::Pvp1v1, LostInTheFirstWave());
   PlayUntilMatch();
-  EXPECT_EQ(Match::GameMode, PvpGameMode::Ai1v1);
+  EXPECT_EQ(Match::GameMode, PvpGameMode::Player1v1);
 }
 
 TEST_F(PvpMatchTest, SoDoesAFailedSecondQuery) {

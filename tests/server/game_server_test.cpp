@@ -333,6 +333,22 @@ TEST_F(GameServerTest, FindsOtherPlayersRunsOfTheSameFormat) {
   EXPECT_THAT(GamesFound(bob, "combat-power/0/200/1000/Player1v1"), testing::SizeIs(Store::kMaxOpponents));
 }
 
+TEST_F(GameServerTest, TakesADuelLostInItsFirstWaveButNotWithItsLivesLostAtOnce) {
+  using enum wire::EventID;
+  const Session ann = Login("ann"), cid = Login("cid"), bob = Login("bob");
+  wire::PvpRunObject lost = Run("lost", 100, "Player1v1");
+  lost.data.runtimeEvents = {{0.02f, StartWave, 0}, {5.2f, LoseLife, 1}, {8.3f, LoseLife, 1}, {11.3f, LoseLife, 1}};
+  lost.runtime = 11.3f;
+  wire::PvpRunObject forged = lost;
+  forged.gameId = "forged";
+  for (auto& event : forged.data.runtimeEvents) event.timeStamp = 0.5f;
+  forged.runtime = 0.5f;
+
+  EXPECT_EQ(Send(cid, "PUT", "/runs/" + cid.user.id + "/6", ToJson(forged)).status, 400);
+  EXPECT_EQ(Send(ann, "PUT", "/runs/" + ann.user.id + "/6", ToJson(lost)).status, 200);
+  EXPECT_THAT(GamesFound(bob, "combat-power/100/100/9/Player1v1"), ElementsAre("lost"));
+}
+
 TEST_F(GameServerTest, AnswersTimeMediationAndProbeWithoutALogin) {
   DeviceClock::Set(DateTime(2024, 3, 7, 9, 5, 2, DateTime::Kind::Utc).AddSeconds(0.023));
   EXPECT_EQ(Get<wire::GetServerTimeResponse>({}, "/server-time").time, "2024-03-07T09:05:02.023Z");
