@@ -16,8 +16,6 @@ namespace {
 constexpr DatePartTimer kSpinTimer{"spinWheel"};
 constexpr DatePartTimer kVideoTimer{"video"};
 constexpr std::string_view kFreeSpinUsedKey = "FreeSpeenButton";
-/// 1 once this wait has no second spin left: the video's was taken, or there was no video to take it for.
-constexpr std::string_view kSecondSpinGoneKey = "SecondSpinGone";
 constexpr double kWaitMinutes = 30;
 constexpr double kDeveloperSpinMinutes = 0.05;
 
@@ -31,19 +29,10 @@ std::optional<TimeSpan> TimeLeft(const DatePartTimer& timer) {
 
 }  // namespace
 
-namespace {
-
-void StoreSpinDeadline() {
+void RewardTimers::startSpinnerTimer() {
   const double minutes = CheatsOn() ? kDeveloperSpinMinutes : kWaitMinutes;
   Log::Info("Start Spinner Timer:{}", minutes);
   kSpinTimer.Store(ServerClock::CurrentServerTime().AddMinutes(minutes));
-}
-
-}  // namespace
-
-void RewardTimers::startSpinnerTimer() {
-  StoreSpinDeadline();
-  Balances::Set(kSecondSpinGoneKey, 1);
   ADSpin = isPressed = true;
   CountDownSpin();
 }
@@ -57,17 +46,10 @@ void RewardTimers::hideSpinButton() {
 
 void RewardTimers::pressedButton() {
   Log::Info("Pressed Button! Free-hez nem kell reklám");
-  // The next free spin is due half an hour from now, whether or not the video's spin is ever taken.
-  StoreSpinDeadline();
   hideSpinButton();
 }
 
 void RewardTimers::setADSpin(bool by_video) {
-  // The video's spin begins the wait again, so that the free spin's deadline cannot pass while it turns.
-  if (by_video) {
-    StoreSpinDeadline();
-    Balances::Set(kSecondSpinGoneKey, 1);
-  }
   ADSpin = by_video;
   Analytics::Log(by_video ? "lucky_wheel_video" : "lucky_wheel_freespin");
   // Both spin buttons say which spin it is as the wheel starts.
@@ -77,17 +59,14 @@ void RewardTimers::setADSpin(bool by_video) {
 
 void RewardTimers::setFreeSpeen(int used) { Balances::Set(kFreeSpinUsedKey, used); }
 
+// The free spin, then the video's, then the wait: no wait begins until the video's spin is taken, so a free spin that
+// was used stays used, in this menu and after a relaunch, until it is.
 void RewardTimers::checkSpinButton() {
-  // The profile remembers both spins, so that a relaunch offers the video's spin until the deadline too.
-  const bool free_used = isPressed || isfreeButtonHide;
-  const bool second_gone = ADSpin || Prefs::GetInt(kSecondSpinGoneKey) == 1;
-  const bool free = !isTimer && !free_used;
-  // Right after the free spin, the video's spin is offered while the wait already runs.
-  const bool video = !free && (free_used ? !second_gone : !isTimer);
+  const bool free = !isTimer && !isPressed && !isfreeButtonHide;
   SetActiveIfPresent(spinnerButon, free);
-  SetActiveIfPresent(spinADButton, video);
-  SetActiveIfPresent(timerPrint, isTimer && !video);
-  SetActiveIfPresent(freePrint, !isTimer || video);
+  SetActiveIfPresent(spinADButton, !isTimer && !free);
+  SetActiveIfPresent(timerPrint, isTimer);
+  SetActiveIfPresent(freePrint, !isTimer);
 }
 
 void RewardTimers::startADVideo() {
@@ -132,7 +111,6 @@ void RewardTimers::CountDownSpin() {
     // Clearing the deadline makes it good for one free spin, whichever menu sees it pass.
     kSpinTimer.Clear();
     setFreeSpeen(0);
-    Balances::Set(kSecondSpinGoneKey, 0);
     isPressed = ADSpin = false;
     Log::Info("Timer off");
   }
