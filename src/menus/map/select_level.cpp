@@ -172,7 +172,15 @@ void SelectLevel::Start() {
     }
   }
 
-  if (std::exchange(message, {}) == kReplayMessage) OnclickButtonLevel(replayLevel);
+  if (std::exchange(message, {}) == kReplayMessage) ReopenLevel();
+}
+
+void SelectLevel::ReopenLevel() {
+  if (replayLevel <= lastIndex) return OnclickButtonLevel(replayLevel);
+  // A deep run of the endless panel replays here too, though this map need not have reached its level: the map is
+  // left open as at any other return.
+  const GameState map = endlessMap ? GameState::endlessModeMenu : GameState::AdventureScene;
+  SetGameState(map, map);
 }
 
 void SelectLevel::CheckBossStage() {

@@ -100,6 +100,8 @@ class SelectLevel : public Component {
   void AllButtonToBlue();
   void LabelButtons();
   void ShowEndlessRewards();
+  /// Opens the pre-level screen of `replayLevel` once more, for the replay of a result screen.
+  void ReopenLevel();
   void dropLevelSelector();
 
   static bool IsAdventureUploadReady();

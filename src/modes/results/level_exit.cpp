@@ -65,7 +65,11 @@ void RefreshMenuCounters() {
   if (setup::instance) setup::instance->refreshCoin();
 }
 
-void ReopenPreLevelScreen() { SelectLevel::message = SelectLevel::kReplayMessage; }
+void ReopenPreLevelScreen() {
+  // An endless run may have come from its panel rather than the map's button, and names its level itself.
+  if (GameStateIs(GameState::endlessModeScene)) SelectLevel::replayLevel = EndlessLevelNumber() - 1;
+  SelectLevel::message = SelectLevel::kReplayMessage;
+}
 
 void LeaveForMenu(std::string_view message) {
   MenuMessage::Store(message);

@@ -35,7 +35,7 @@ void HidePreLevelButtons();
 void ShowMenuLoadingScreen();
 void RefreshMenuCounters();
 
-/// Has the next map open the pre-level screen of the level just played.
+/// Has the next map open the pre-level screen of the level just played, if that map has reached it.
 void ReopenPreLevelScreen();
 /// Loads a fresh main menu, which opens the screen that the message names.
 void LeaveForMenu(std::string_view message);

@@ -22,11 +22,8 @@ namespace voidlark {
 
 namespace {
 
-/// An endless run can also be started from its panel in the main menu, and then has no pre-level screen to return to.
-bool StartedFromMap() {
-  return GameStateIs(GameState::AdventureScene) ||
-         (GameStateIs(GameState::endlessModeScene) && PreGameStateIs(GameState::endlessModeMenu));
-}
+/// A fight reached through a level map, to which its replay goes back through the defeat gift.
+bool ReplaysThroughAMap() { return GameStateIs(GameState::AdventureScene, GameState::endlessModeScene); }
 
 }  // namespace
 
@@ -100,7 +97,7 @@ void LevelFailedUIController::WaitedBack() {
 
 void LevelFailedUIController::OnClick_Replay() {
   soundClick();
-  if (StartedFromMap() && !clone) {
+  if (ReplaysThroughAMap() && !clone) {
     // The gift presses Replay again when it is done.
     clone = Instantiate(LoadTemplate("results/giftWin"));
     return;
@@ -108,7 +105,7 @@ void LevelFailedUIController::OnClick_Replay() {
   if (!BeginLeaving()) return;
   ShowLoadingScreen();
   ShowMenuLoadingScreen();
-  if (StartedFromMap()) ReopenPreLevelScreen();
+  if (ReplaysThroughAMap()) ReopenPreLevelScreen();
   Invoke(&LevelFailedUIController::waitReplay, 0.05f);
 }
 
@@ -117,8 +114,10 @@ void LevelFailedUIController::waitReplay() {
   if (GameStateIs(GameState::AdventureScene)) {
     SceneLoader::LoadScene(scenes::kAdventureMap);
     StarNumberLoadBack();
-  } else if (StartedFromMap()) {
+  } else if (GameStateIs(GameState::endlessModeScene)) {
     SceneLoader::LoadScene(scenes::kEndlessMap);
+    // Whether it came from the map or from the panel, the map leads back to where its own runs do.
+    SetPreGameState(GameState::endlessModeMenu);
   } else if (GameStateIs(GameState::EndlessScene) && InSurvival()) {
     SceneLoader::LoadScene(scenes::kSurvivalBattle);
   } else if (GameStateIs(GameState::BossGame) && !InGiantBossFight()) {
