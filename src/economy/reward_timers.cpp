@@ -59,8 +59,8 @@ void RewardTimers::setADSpin(bool by_video) {
 
 void RewardTimers::setFreeSpeen(int used) { Balances::Set(kFreeSpinUsedKey, used); }
 
-// The free spin, then the video's, then the wait: no wait begins until the video's spin is taken, so a free spin that
-// was used stays used, in this menu and after a relaunch, until it is.
+// The free spin, then the video's, then the wait. No wait begins until the video's spin is taken or no video can be
+// shown, so until then a free spin that was used stays used, in this menu and after a relaunch.
 void RewardTimers::checkSpinButton() {
   const bool free = !isTimer && !isPressed && !isfreeButtonHide;
   SetActiveIfPresent(spinnerButon, free);
