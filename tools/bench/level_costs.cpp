@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <type_traits>
 
 #include "economy/energy/energie_manager.h"
 #include "foundation/cheats.h"
 #include "platform/core/temporary_folder.h"
+#include "platform/storage/prefs.h"
 #include "play/game_manager_behavior.h"
 #include "playtest/commands.h"
 #include "playtest/device.h"
@@ -90,23 +94,32 @@ void EnterLevel(playtest::Device& device, int level) {
   Player::instance->SetShipPower(Player::instance->FireLevelLimit());
 }
 
+struct FrameCost {
+  double microseconds = 0;
+  /// The frame wrote the profile to the disk.
+  bool committed = false;
+};
+
 /// The game's cost of each frame of the level.
-std::vector<double> FlyLevel(int level) {
+std::vector<FrameCost> FlyLevel(int level) {
   const TemporaryFolder data;
   playtest::Device device({.data_dir = data.path(), .developer = true}, 1);
   Play(device, kLaunch);
   EnterLevel(device, level);
-  std::vector<double> times;
+  std::vector<FrameCost> frames;
   const Ref<GameManagerBehavior> fight = GameManagerBehavior::Instance;
-  while (fight && !fight->playerWin && !fight->gameOver && times.size() < kMostLevelSeconds * 60) {
+  while (fight && !fight->playerWin && !fight->gameOver && frames.size() < kMostLevelSeconds * 60) {
+    const std::uint64_t writes = Prefs::writes();
     device.Frame();
-    times.push_back(device.frame_microseconds());
+    frames.push_back({device.frame_microseconds(), Prefs::writes() != writes});
   }
-  return times;
+  return frames;
 }
 
 /// Runs `work` in a child process, so that each launch begins from nothing, and reads back what it wrote.
-std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
+template <class Value>
+std::vector<Value> InChild(const std::function<std::vector<Value>()>& work) {
+  static_assert(std::is_trivially_copyable_v<Value>);
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   std::fflush(nullptr);
@@ -117,8 +130,8 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
     close(pipe_ends[0]);
     int status = EXIT_SUCCESS;
     try {
-      const std::vector<double> values = work();
-      const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
+      const std::vector<Value> values = work();
+      const auto bytes = static_cast<ssize_t>(values.size() * sizeof(Value));
       if (write(pipe_ends[1], values.data(), bytes) != bytes) status = EXIT_FAILURE;
     } catch (const std::exception& error) {
       fmt::print(stderr, "voidlark-bench: {}\n", error.what());
@@ -129,8 +142,8 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
     std::_Exit(status);
   }
   close(pipe_ends[1]);
-  std::vector<double> values;
-  double value = 0;
+  std::vector<Value> values;
+  Value value{};
   while (read(pipe_ends[0], &value, sizeof value) == sizeof value) values.push_back(value);
   close(pipe_ends[0]);
   int status = -1;
@@ -146,19 +159,44 @@ std::vector<LevelCosts> MeasureLevels(const std::vector<int>& levels) {
   std::vector<LevelCosts> all;
   for (const int level : levels) {
     std::vector<double> times;
+    // A launch may commit a frame sooner or later than another, so each frame that commits in any of them is left out
+    // of the logic, and the commits are compared launch by launch.
+    std::vector<bool> committing;
+    LevelCosts costs{.level = level, .slowest_commit_microseconds = std::numeric_limits<double>::infinity()};
     for (int launch = 0; launch < kLaunches; ++launch) {
-      const std::vector<double> run = InChild([level] { return FlyLevel(level); });
+      const std::vector<FrameCost> run = InChild<FrameCost>([level] { return FlyLevel(level); });
       // The runs are alike, but a frame more or less at the end is harmless.
-      if (launch == 0 || run.size() < times.size()) times.resize(run.size(), std::numeric_limits<double>::infinity());
-      for (size_t i = 0; i < times.size(); ++i) times[i] = std::min(times[i], run[i]);
+      if (launch == 0 || run.size() < times.size()) {
+        times.resize(run.size(), std::numeric_limits<double>::infinity());
+        committing.resize(run.size());
+      }
+      int commits = 0;
+      double slowest_commit = 0;
+      for (size_t i = 0; i < run.size(); ++i) {
+        if (!run[i].committed) continue;
+        ++commits;
+        slowest_commit = std::max(slowest_commit, run[i].microseconds);
+      }
+      costs.commit_frames = std::max(costs.commit_frames, commits);
+      costs.slowest_commit_microseconds = std::min(costs.slowest_commit_microseconds, slowest_commit);
+      for (size_t i = 0; i < times.size(); ++i) {
+        times[i] = std::min(times[i], run[i].microseconds);
+        if (run[i].committed) committing[i] = true;
+      }
     }
-    if (times.empty()) throw std::runtime_error(fmt::format("level {} had no frame", level));
-    LevelCosts costs{.level = level, .frames = static_cast<int>(times.size())};
-    const auto slowest = std::ranges::max_element(times);
-    costs.slowest_microseconds = *slowest;
-    costs.slowest_frame = static_cast<int>(slowest - times.begin());
-    std::ranges::sort(times);
-    costs.median_microseconds = times[times.size() / 2];
+    std::vector<double> logic;
+    for (size_t i = 0; i < times.size(); ++i) {
+      if (committing[i]) continue;
+      if (times[i] > costs.slowest_microseconds) {
+        costs.slowest_microseconds = times[i];
+        costs.slowest_frame = static_cast<int>(i);
+      }
+      logic.push_back(times[i]);
+    }
+    if (logic.empty()) throw std::runtime_error(fmt::format("level {} had no frame of logic alone", level));
+    costs.frames = static_cast<int>(times.size());
+    std::ranges::sort(logic);
+    costs.median_microseconds = logic[logic.size() / 2];
     all.push_back(costs);
   }
   return all;
@@ -166,7 +204,7 @@ std::vector<LevelCosts> MeasureLevels(const std::vector<int>& levels) {
 
 Trips MeasureTrips(int level, int trips) {
   setenv("VOIDLARK_LOG", "faults", /*replace=*/0);
-  const std::vector<double> megabytes = InChild([&] {
+  const std::vector<double> megabytes = InChild<double>([&] {
     const TemporaryFolder data;
     playtest::Device device({.data_dir = data.path(), .developer = true}, 1);
     Play(device, kLaunch);

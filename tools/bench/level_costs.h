@@ -4,11 +4,15 @@
 
 namespace voidlark::bench {
 
-/// The frames of one level, flown by an invincible ship that fires from where it starts.
+/// The frames of one level, flown by an invincible ship that fires from where it starts. Those that commit the profile
+/// to the disk are counted apart: the game's logic is the rest.
 struct LevelCosts {
   int level = 0;
   double median_microseconds = 0, slowest_microseconds = 0;
   int frames = 0, slowest_frame = 0;
+  /// The most frames that committed in one launch, and the slowest of them in the launch where it was quickest.
+  int commit_frames = 0;
+  double slowest_commit_microseconds = 0;
 };
 
 /// Each level is started from the home screen of a freshly launched game, as a player does, and played until it is won

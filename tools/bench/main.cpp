@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string>
 
 #include "bench/allocations.h"
 #include "bench/barrage.h"
@@ -69,6 +70,8 @@ constexpr Case kCrowded{"engine, 8,000 bullets", MakeEngineBarrage, 8000};
 struct Budget {
   const char* what;
   double measured, limit;
+  /// What goes with the figure, on a line of its own.
+  std::string aside{};
 };
 
 /// Every sixth level from the first boss on: half of them are boss levels, the last one among them.
@@ -79,13 +82,20 @@ std::vector<int> SampleLevels() {
 }
 
 bool MeetsBudgets() {
-  double worst_ratio = 0;
+  double worst_ratio = 0, slowest_commit = 0;
+  int commit_frames = 0;
   for (const LevelCosts& level : MeasureLevels(SampleLevels())) {
     const double ratio = level.slowest_microseconds / level.median_microseconds;
     worst_ratio = std::max(worst_ratio, ratio);
-    fmt::print("level {:3}: {:5} frames, median {:5.1f} us, slowest frame {:5} {:7.1f} us, {:4.1f} times\n",
-               level.level, level.frames, level.median_microseconds, level.slowest_frame, level.slowest_microseconds,
-               ratio);
+    fmt::print("level {:3}: {:5} frames, median {:5.1f} us, slowest frame {:5} {:7.1f} us, {:4.1f} times", level.level,
+               level.frames, level.median_microseconds, level.slowest_frame, level.slowest_microseconds, ratio);
+    if (level.commit_frames > 0) {
+      commit_frames += level.commit_frames;
+      slowest_commit = std::max(slowest_commit, level.slowest_commit_microseconds);
+      fmt::print("; {} committing the profile, at most {:.1f} us", level.commit_frames,
+                 level.slowest_commit_microseconds);
+    }
+    fmt::print("\n");
   }
   const Trips trips = MeasureTrips(kTripLevel, kTrips);
   fmt::print("in level {} after the first of {} trips from the home screen {:.1f} MB, after the last {:.1f} MB\n",
@@ -115,14 +125,17 @@ bool MeetsBudgets() {
        5},
       {"heap allocations in 600 steady frames", results.counter(kBusy.name, "allocations"), 0},
       {"draw calls in the busiest boss fight", static_cast<double>(fight.draw_calls), 60},
-      {"a level's slowest frame against its median, in the worst level", worst_ratio, 10},
+      {"a level's slowest logic frame against its median, in the worst level", worst_ratio, 10,
+       fmt::format("the {} frames that committed the profile counted apart: the slowest of them {:.1f} us",
+                   commit_frames, slowest_commit)},
       {"megabytes in a level", std::max(trips.first_megabytes, trips.last_megabytes), 250},
       {"growth in percent over the trips", 100 * (trips.last_megabytes / trips.first_megabytes - 1), 2},
   };
   size_t met = 0;
-  for (const auto& [what, measured, limit] : budgets) {
+  for (const auto& [what, measured, limit, aside] : budgets) {
     met += measured <= limit;
     fmt::print("{:<7}{}: {:.3g} (at most {})\n", measured <= limit ? "met" : "MISSED", what, measured, limit);
+    if (!aside.empty()) fmt::print("{:<7}{}\n", "", aside);
   }
   fmt::print("{} of {} budgets met\n", met, std::size(budgets));
   return met == std::size(budgets);

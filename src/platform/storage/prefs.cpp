@@ -132,8 +132,10 @@ void Prefs::Commit() {
     if (!file_ && !(values_.empty() && changed_.empty())) {
       ProfileFile::Create(path_, values_);
       file_ = std::make_unique<ProfileFile>(path_);
+      ++writes_;
     } else if (!changed_.empty()) {
       file_->Write(values_, changed_);
+      ++writes_;
     }
   } catch (const std::exception& error) {
     Log::Fault("cannot save the profile {}: {}", path_.string(), error.what());

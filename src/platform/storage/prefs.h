@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ class Prefs : public Singleton<Prefs> {
 
   /// Commits if asked to. A commit that fails is tried again every few seconds.
   void EndFrame(float real_seconds);
+  /// The commits that have written to the disk, for measuring the frames that made them apart from the others.
+  static std::uint64_t writes() { return Get().writes_; }
 
  private:
   void Load();
@@ -67,6 +70,7 @@ class Prefs : public Singleton<Prefs> {
   bool save_wanted_ = false;
   bool failing_ = false;
   float seconds_to_retry_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace voidlark
