@@ -188,6 +188,8 @@ class Player : public PlayerBoosters, public IWeaponLevelSource, public IPvpUnit
   /// The skills had to be made here, so what woke before them has to start over.
   bool missingComponens = false;
   int team_ = 0;
+  /// Scaled time until which the last lost life keeps the ship untouchable, whatever a shield does meanwhile.
+  double life_protected_until_ = 0;
 };
 
 }  // namespace voidlark

@@ -7,6 +7,7 @@
 #include "online/pvp/pvp_statistics.h"
 #include "online/user/user_name.h"
 #include "play/game_manager_behavior.h"
+#include "server/playable_run.h"
 #include "server/records.h"
 #include "ship/player.h"
 
@@ -96,8 +97,11 @@ void Player::UploadPVP() {
 }
 
 void Player::RecordLostLife() {
+  static_assert(lifeProtectionTime >= wire::kLeastLifeSeconds,
+                "recorded runs are refused whose lives were lost closer together than the protection allows");
   if (pvpUserWidget) pvpUserWidget->ShowLives(Lives);
-  if (!pvpRun) return;
+  // Once the match is decided its clock stands still, and the run is whole, or already on its way as a victory.
+  if (!pvpRun || GameOver()) return;
   pvpRun->data.runtimeEvents.emplace_back(MatchTime(), wire::EventID::LoseLife, 1);
   Log::Info("Drop Life");
 }
@@ -107,7 +111,7 @@ void Player::RecordShipChange() {
 }
 
 void Player::RecordDefeat() {
-  if (!GameStateIs(GameState::PvP) || !pvpRun) return;
+  if (!GameStateIs(GameState::PvP) || !pvpRun || GameOver()) return;
   ClosePvpRun(false);
   if (IsAlive()) return;
   Log::Info("PVP: upload defeat");

@@ -95,6 +95,7 @@ void Player::SetTouchable(bool touchable) {
 }
 
 void Player::ActivateLifeProtection() {
+  life_protected_until_ = Time::precise_now() + lifeProtectionTime;
   Protect(lifeProtectionTime);
   SetActiveIfPresent(shieldObject, true);
   Log::Info("Activated Life protection");
@@ -102,7 +103,8 @@ void Player::ActivateLifeProtection() {
 
 void Player::ShieldLifeProtection(float seconds) {
   Log::Info("ShieldLifeProtection");
-  // The end of an earlier protection must not cut this one short.
+  // The end of an earlier protection must not cut this one short, nor may this one cut short what a lost life is owed.
+  seconds = std::max(seconds, static_cast<float>(life_protected_until_ - Time::precise_now()));
   CancelInvoke(&Player::DisableLifeProtection);
   SetActiveIfPresent(shieldObject, false);
   Protect(seconds);

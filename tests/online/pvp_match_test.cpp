@@ -314,6 +314,24 @@ TEST_F(PvpMatchTest, AFinishBringsOneVictory) {
 }
 
 // The ship clears the match's one wave at once; the wingmate and both rivals still have theirs to fly.
+TEST_F(PvpMatchTest, ALifeLostAfterTheVerdictIsNotRecorded) {
+  StartMatch();
+  Match::Instance->Waves.resize(1);
+  GameManagerBehavior::Instance->SetMaxWave(1);
+  Play(3);
+  Match::Instance->OnSpawnFinished();
+  Frames(2);
+  ASSERT_TRUE(GameManagerBehavior::Instance->gameOver);
+  Player& ship = *Player::instance;
+  const std::size_t events = ship.pvpRun->data.runtimeEvents.size();
+  // Rammed before the victory shows, with its last life.
+  ship.Lives = 1;
+  Player::lifeProtect = false;
+  ship.LoseLife();
+  EXPECT_EQ(ship.pvpRun->data.runtimeEvents.size(), events);
+  EXPECT_TRUE(ship.pvpRun->data.victory);
+}
+
 TEST_F(PvpMatchTest, InTwoVersusTwoTheTeamsResultIsTheOneShown) {
   StartMatch();
   PvpRules rules = *Match::Rules;

@@ -288,6 +288,19 @@ TEST_F(CompanionTest, TheBarrierProtectsWhileItIsUpAndLetsPickupsIn) {
   EXPECT_FALSE(Player::lifeProtect);
 }
 
+TEST_F(CompanionTest, ABarrierTakenDownLeavesALostLifeItsProtection) {
+  Player& ship = Fly();
+  ship.setLife(3);
+  ship.LoseLife();
+  const Ref<Shield> barrier = Raise("barrier");
+  Play(0.5f);
+  barrier->Disable();
+  Play(1.2f);
+  EXPECT_TRUE(Player::lifeProtect);
+  Play(Player::lifeProtectionTime - 1.5f);
+  EXPECT_FALSE(Player::lifeProtect);
+}
+
 TEST_F(CompanionTest, AFrozenShotThawsWhereItStood) {
   FlyUnarmed();
   Raise("frost");
