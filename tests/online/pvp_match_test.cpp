@@ -313,25 +313,30 @@ TEST_F(PvpMatchTest, AFinishBringsOneVictory) {
   EXPECT_TRUE(Player::instance->pvpRun->data.victory);
 }
 
-// The ship clears the match's one wave at once; the wingmate and both rivals still have theirs to fly.
-TEST_F(PvpMatchTest, ALifeLostAfterTheVerdictIsNotRecorded) {
+TEST_F(PvpMatchTest, OnlyLivesLostBeforeTheVerdictAreRecorded) {
   StartMatch();
   Match::Instance->Waves.resize(1);
   GameManagerBehavior::Instance->SetMaxWave(1);
+  Player& ship = *Player::instance;
+  const auto lives_lost = [&] {
+    return std::ranges::count(ship.pvpRun->data.runtimeEvents, LoseLife, &wire::EventObject::eventID);
+  };
   Play(3);
+  Player::lifeProtect = false;
+  ship.LoseLife();
+  EXPECT_EQ(lives_lost(), 1);
   Match::Instance->OnSpawnFinished();
   Frames(2);
   ASSERT_TRUE(GameManagerBehavior::Instance->gameOver);
-  Player& ship = *Player::instance;
-  const std::size_t events = ship.pvpRun->data.runtimeEvents.size();
   // Rammed before the victory shows, with its last life.
   ship.Lives = 1;
   Player::lifeProtect = false;
   ship.LoseLife();
-  EXPECT_EQ(ship.pvpRun->data.runtimeEvents.size(), events);
+  EXPECT_EQ(lives_lost(), 1);
   EXPECT_TRUE(ship.pvpRun->data.victory);
 }
 
+// The ship clears the match's one wave at once; the wingmate and both rivals still have theirs to fly.
 TEST_F(PvpMatchTest, InTwoVersusTwoTheTeamsResultIsTheOneShown) {
   StartMatch();
   PvpRules rules = *Match::Rules;
