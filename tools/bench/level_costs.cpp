@@ -152,51 +152,61 @@ std::vector<Value> InChild(const std::function<std::vector<Value>()>& work) {
   return values;
 }
 
+/// A launch's frames that committed the profile: how many, and the slowest. The quickest launch's slowest is kept.
+void CountCommits(const std::vector<FrameCost>& run, LevelCosts& costs) {
+  int commits = 0;
+  double slowest = 0;
+  for (const FrameCost& frame : run) {
+    if (!frame.committed) continue;
+    ++commits;
+    slowest = std::max(slowest, frame.microseconds);
+  }
+  costs.commit_frames = std::max(costs.commit_frames, commits);
+  costs.slowest_commit_microseconds = std::min(costs.slowest_commit_microseconds, slowest);
+}
+
+/// The median and the slowest of the frames that committed nothing.
+void CountLogic(const std::vector<double>& times, const std::vector<bool>& committing, LevelCosts& costs) {
+  std::vector<double> logic;
+  for (size_t i = 0; i < times.size(); ++i) {
+    if (committing[i]) continue;
+    if (times[i] > costs.slowest_microseconds) {
+      costs.slowest_microseconds = times[i];
+      costs.slowest_frame = static_cast<int>(i);
+    }
+    logic.push_back(times[i]);
+  }
+  if (logic.empty()) throw std::runtime_error(fmt::format("level {} had no frame of logic alone", costs.level));
+  costs.frames = static_cast<int>(times.size());
+  std::ranges::sort(logic);
+  costs.median_microseconds = logic[logic.size() / 2];
+}
+
 }  // namespace
 
 std::vector<LevelCosts> MeasureLevels(const std::vector<int>& levels) {
   setenv("VOIDLARK_LOG", "faults", /*replace=*/0);
   std::vector<LevelCosts> all;
   for (const int level : levels) {
-    std::vector<double> times;
-    // A launch may commit a frame sooner or later than another, so each frame that commits in any of them is left out
-    // of the logic, and the commits are compared launch by launch.
-    std::vector<bool> committing;
     LevelCosts costs{.level = level, .slowest_commit_microseconds = std::numeric_limits<double>::infinity()};
+    std::vector<double> times;
+    // A launch may commit a frame sooner or later than another, so a frame that commits in any of them is left out of
+    // the logic, and the commits are counted launch by launch.
+    std::vector<bool> committing;
     for (int launch = 0; launch < kLaunches; ++launch) {
       const std::vector<FrameCost> run = InChild<FrameCost>([level] { return FlyLevel(level); });
+      CountCommits(run, costs);
       // The runs are alike, but a frame more or less at the end is harmless.
       if (launch == 0 || run.size() < times.size()) {
         times.resize(run.size(), std::numeric_limits<double>::infinity());
         committing.resize(run.size());
       }
-      int commits = 0;
-      double slowest_commit = 0;
-      for (size_t i = 0; i < run.size(); ++i) {
-        if (!run[i].committed) continue;
-        ++commits;
-        slowest_commit = std::max(slowest_commit, run[i].microseconds);
-      }
-      costs.commit_frames = std::max(costs.commit_frames, commits);
-      costs.slowest_commit_microseconds = std::min(costs.slowest_commit_microseconds, slowest_commit);
       for (size_t i = 0; i < times.size(); ++i) {
         times[i] = std::min(times[i], run[i].microseconds);
         if (run[i].committed) committing[i] = true;
       }
     }
-    std::vector<double> logic;
-    for (size_t i = 0; i < times.size(); ++i) {
-      if (committing[i]) continue;
-      if (times[i] > costs.slowest_microseconds) {
-        costs.slowest_microseconds = times[i];
-        costs.slowest_frame = static_cast<int>(i);
-      }
-      logic.push_back(times[i]);
-    }
-    if (logic.empty()) throw std::runtime_error(fmt::format("level {} had no frame of logic alone", level));
-    costs.frames = static_cast<int>(times.size());
-    std::ranges::sort(logic);
-    costs.median_microseconds = logic[logic.size() / 2];
+    CountLogic(times, committing, costs);
     all.push_back(costs);
   }
   return all;

@@ -22,7 +22,8 @@ namespace voidlark {
 
 namespace {
 
-/// A fight reached through a level map, to which its replay goes back through the defeat gift.
+/// A fight whose replay leads to its mode's level map by way of the defeat gift: the adventure's, and the endless
+/// mode's, whether the run began on that map or at the endless panel.
 bool ReplaysThroughAMap() { return GameStateIs(GameState::AdventureScene, GameState::endlessModeScene); }
 
 }  // namespace
